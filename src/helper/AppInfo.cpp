@@ -1,0 +1,29 @@
+#include "AppInfo.h"
+
+#include "Version.h"
+
+AppInfo::AppInfo()
+{
+    setVersion(QString::fromLatin1(Version::kApplication));
+}
+
+AppInfo *AppInfo::getInstance()
+{
+    static AppInfo *instance = new AppInfo;
+    return instance;
+}
+
+void AppInfo::setVersion(const QString &version)
+{
+    if (m_version == version)
+        return;
+    m_version = version;
+    Q_EMIT versionChanged();
+}
+
+void AppInfo::testCrash()
+{
+    // Both volatile: otherwise the compiler sees the null and drops the store.
+    volatile int *volatile address = nullptr;
+    *address = 0;
+}

@@ -1,0 +1,96 @@
+#include "Application.h"
+
+#include "AppInfo.h"
+#include "CrashCapture.h"
+#include "Log.h"
+#include "SettingsHelper.h"
+#include "TranslateHelper.h"
+#include "Version.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <memory>
+
+namespace {
+
+void setEnvironment()
+{
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "windows:darkmode=2");
+#endif
+    // Elsewhere the platform stays the user's (or the test set-up's) choice: xcb,
+    // wayland and offscreen all work, and there is no dark-mode switch to pass.
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+}
+
+void setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("ORVA"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("https://orva.example.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("Norvale"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelmora"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::kApplication));
+}
+
+void quitOnBrokenRoot(QQmlApplicationEngine &engine, const QUrl &root)
+{
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &engine,
+        [root](QObject *object, const QUrl &url) {
+            if (!object && url == root)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+void Application::registerQmlTypes()
+{
+    // Types join here as they land, keeping this order: CircularReveal, FileWatcher,
+    // NetworkCallable, NetworkParams, OpenGLItem, NetworkType, LiveChannelPlayer,
+    // PlayBackChannelPlayer, AudioRecorder.
+}
+
+void Application::setRootContext(QQmlEngine *engine)
+{
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("AppInfo"), AppInfo::getInstance());
+    context->setContextProperty(QStringLiteral("SettingsHelper"), SettingsHelper::getInstance());
+    // "InitializrHelper" joins here, then "TranslateHelper", then "Network".
+    context->setContextProperty(QStringLiteral("TranslateHelper"), TranslateHelper::getInstance());
+}
+
+int Application::run(int argc, char *argv[], const QUrl &root)
+{
+    CrashCapture::install();
+    setEnvironment();
+    setIdentity();
+    CrashCapture::prepare();
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    SettingsHelper::getInstance()->init(argv);
+    Log::setup(argv, QStringLiteral("Norvale"), 4);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/image/logo.png")));
+    registerQmlTypes();
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    TranslateHelper::getInstance()->init(engine.get());
+    setRootContext(engine.get());
+    quitOnBrokenRoot(*engine, root);
+    engine->load(root);
+
+    const int exitCode = QApplication::exec();
+    if (exitCode == kRestartCode)
+        QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments());
+    engine.reset();
+    app.reset();
+    return exitCode;
+}
