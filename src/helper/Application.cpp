@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "CrashCapture.h"
 #include "Log.h"
+#include "LogCategories.h"
 #include "SettingsHelper.h"
 #include "TranslateHelper.h"
 #include "Version.h"
@@ -43,8 +44,10 @@ void quitOnBrokenRoot(QQmlApplicationEngine &engine, const QUrl &root)
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, &engine,
         [root](QObject *object, const QUrl &url) {
-            if (!object && url == root)
+            if (!object && url == root) {
+                qCCritical(lcShell) << "root document failed to load:" << url;
                 QCoreApplication::exit(-1);
+            }
         },
         Qt::QueuedConnection);
 }
@@ -88,8 +91,10 @@ int Application::run(int argc, char *argv[], const QUrl &root)
     engine->load(root);
 
     const int exitCode = QApplication::exec();
-    if (exitCode == kRestartCode)
+    if (exitCode == kRestartCode) {
+        qCInfo(lcShell) << "restarting with" << QApplication::arguments();
         QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments());
+    }
     engine.reset();
     app.reset();
     return exitCode;
