@@ -4,10 +4,11 @@
 #include <QList>
 #include <QPair>
 #include <QTranslator>
-#include <QtConcurrent>
 #include <QtTest>
 
 #include <climits>
+#include <thread>
+#include <vector>
 
 using Talvenix::ErrorMessage;
 
@@ -318,9 +319,19 @@ private Q_SLOTS:
         QStringList expected;
         for (int code : codes)
             expected.append(lookUp(table, code));
-        const QStringList texts = QtConcurrent::blockingMapped<QStringList>(
-            codes, [table](int code) { return lookUp(table, code); });
-        QCOMPARE(texts, expected);
+
+        std::vector<QStringList> texts(4);
+        std::vector<std::thread> threads;
+        for (QStringList &textsOfThread : texts) {
+            threads.emplace_back([&codes, &textsOfThread, table] {
+                for (int code : codes)
+                    textsOfThread.append(lookUp(table, code));
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        for (const QStringList &textsOfThread : texts)
+            QCOMPARE(textsOfThread, expected);
     }
 };
 
