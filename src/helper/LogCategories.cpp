@@ -2,3 +2,4 @@
 
 Q_LOGGING_CATEGORY(lcShell, "norvale.shell")
 Q_LOGGING_CATEGORY(lcComponent, "norvale.component")
+Q_LOGGING_CATEGORY(lcSdk, "norvale.sdk")

@@ -6,3 +6,4 @@
 // (e.g. "norvale.device.debug=false").
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
 Q_DECLARE_LOGGING_CATEGORY(lcComponent)
+Q_DECLARE_LOGGING_CATEGORY(lcSdk)
