@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+
+// Command line of norvale-sim.
+struct SimOptions
+{
+    static constexpr quint16 kDefaultApiPort = 18080;
+
+    QString dataFolder;
+    QHostAddress host = QHostAddress::LocalHost;
+    quint16 apiPort = kDefaultApiPort;
+    bool freshDatabase = false;
+
+    // False with a usage text in `error` when the arguments cannot be used.
+    bool parse(const QStringList &arguments, QString *error);
+};
