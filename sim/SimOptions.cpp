@@ -31,7 +31,11 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
                                      QStringLiteral("Port of the backend API (0 picks a free one)."),
                                      QStringLiteral("port"), QString::number(kDefaultApiPort));
     const QCommandLineOption fresh(QStringLiteral("fresh"), QStringLiteral("Start from a newly seeded database."));
-    parser.addOptions({data, host, apiPort, fresh});
+    const QCommandLineOption settings(QStringLiteral("write-settings"),
+                                      QStringLiteral("Point the program at this platform by writing its keys into "
+                                                     "the program's settings file (e.g. Norvale.ini)."),
+                                      QStringLiteral("file"));
+    parser.addOptions({data, host, apiPort, fresh, settings});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText() + '\n' + parser.helpText();
@@ -43,6 +47,7 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
     }
     dataFolder = parser.value(data);
     freshDatabase = parser.isSet(fresh);
+    programSettings = parser.value(settings);
     if (!this->host.setAddress(parser.value(host))) {
         *error = QStringLiteral("not an address: %1").arg(parser.value(host));
         return false;

@@ -13,6 +13,7 @@ struct SimOptions
     QHostAddress host = QHostAddress::LocalHost;
     quint16 apiPort = kDefaultApiPort;
     bool freshDatabase = false;
+    QString programSettings; // settings file of the program to point at this platform
 
     // False with a usage text in `error` when the arguments cannot be used.
     bool parse(const QStringList &arguments, QString *error);

@@ -1,5 +1,6 @@
 #include "SimPlatform.h"
 
+#include <QSettings>
 #include <QTextStream>
 
 namespace {
@@ -36,7 +37,19 @@ bool SimPlatform::start(const SimOptions &options)
     // Until the recorder farm reports its own recorders, every device meant to run
     // in the demo beats here.
     m_pulse.start(runningDeviceIds(), kHeartbeatInterval);
-    return true;
+    return options.programSettings.isEmpty() || writeProgramSettings(options.programSettings);
+}
+
+bool SimPlatform::writeProgramSettings(const QString &file)
+{
+    QSettings settings(file, QSettings::IniFormat);
+    for (const auto &key : settingsKeys())
+        settings.setValue(key.first, key.second);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    m_error = QStringLiteral("could not write the program's settings to %1").arg(file);
+    return false;
 }
 
 QStringList SimPlatform::runningDeviceIds()

@@ -25,6 +25,7 @@ private:
     // Keys of the program's settings file (Norvale.ini) that point it at this platform.
     QList<QPair<QString, QString>> settingsKeys() const;
     QStringList runningDeviceIds();
+    bool writeProgramSettings(const QString &file);
 
     BackendService m_backend;
     HeartbeatPulse m_pulse;

@@ -6,6 +6,7 @@
 #include "helper/LogCategories.h"
 
 #include <QDir>
+#include <QUrl>
 
 BackendService::BackendService(QObject *parent) : QObject(parent) {}
 
@@ -39,7 +40,11 @@ bool BackendService::start(const Config &config)
 
 QString BackendService::baseUrl() const
 {
-    return QStringLiteral("http://%1:%2").arg(m_config.address.toString()).arg(m_port);
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(m_config.address.toString());
+    url.setPort(m_port);
+    return url.toString();
 }
 
 QString BackendService::databaseFile() const
