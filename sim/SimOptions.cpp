@@ -42,6 +42,7 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) {
+        helpRequested = true;
         *error = parser.helpText();
         return false;
     }

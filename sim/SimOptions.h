@@ -15,6 +15,8 @@ struct SimOptions
     bool freshDatabase = false;
     QString programSettings; // settings file of the program to point at this platform
 
-    // False with a usage text in `error` when the arguments cannot be used.
+    bool helpRequested = false; // the help text is in `error` then, and nothing else is parsed
+
+    // False with a usage text in `error` when the arguments cannot be used or help was asked.
     bool parse(const QStringList &arguments, QString *error);
 };

@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
     SimOptions options;
     QString error;
     if (!options.parse(QCoreApplication::arguments(), &error)) {
-        QTextStream(stderr) << error << '\n';
-        return 2;
+        QTextStream(options.helpRequested ? stdout : stderr) << error << '\n';
+        return options.helpRequested ? 0 : 2;
     }
     SimPlatform platform;
     if (!platform.start(options)) {
