@@ -10,16 +10,23 @@
 
 BackendService::BackendService(QObject *parent) : QObject(parent) {}
 
-// The server goes first: no request may reach a closed database.
 BackendService::~BackendService()
+{
+    stop();
+}
+
+// The server goes first: no request may reach a closed database.
+void BackendService::stop()
 {
     m_api.reset();
     m_records.reset();
     m_database.reset();
+    m_port = 0;
 }
 
 bool BackendService::start(const Config &config)
 {
+    stop();
     m_config = config;
     m_database = std::make_unique<BackendDatabase>();
     if (!m_database->open(databaseFile(), config.freshDatabase)) {

@@ -43,6 +43,8 @@ public:
     static QList<DemoAccount> demoAccounts();
 
 private:
+    void stop();
+
     std::unique_ptr<BackendDatabase> m_database;
     std::unique_ptr<RecordQuery> m_records;
     std::unique_ptr<ApiServer> m_api;
