@@ -3,3 +3,4 @@
 Q_LOGGING_CATEGORY(lcShell, "norvale.shell")
 Q_LOGGING_CATEGORY(lcComponent, "norvale.component")
 Q_LOGGING_CATEGORY(lcSdk, "norvale.sdk")
+Q_LOGGING_CATEGORY(lcBackend, "norvale.sim.backend")
