@@ -3,4 +3,5 @@
 Q_LOGGING_CATEGORY(lcShell, "norvale.shell")
 Q_LOGGING_CATEGORY(lcComponent, "norvale.component")
 Q_LOGGING_CATEGORY(lcSdk, "norvale.sdk")
+Q_LOGGING_CATEGORY(lcDevice, "norvale.device")
 Q_LOGGING_CATEGORY(lcBackend, "norvale.sim.backend")
