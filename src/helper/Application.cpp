@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "AudioRecorder.h"
+
 #include "AppInfo.h"
 #include "CrashCapture.h"
 #include "Log.h"
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -59,6 +62,7 @@ void Application::registerQmlTypes()
     // Types join here as they land, keeping this order: CircularReveal, FileWatcher,
     // NetworkCallable, NetworkParams, OpenGLItem, NetworkType, LiveChannelPlayer,
     // PlayBackChannelPlayer, AudioRecorder.
+    qmlRegisterType<Talvenix::AudioRecorder>("Norvale", 1, 0, "AudioRecorder");
 }
 
 void Application::setRootContext(QQmlEngine *engine)
