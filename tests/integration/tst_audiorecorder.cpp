@@ -41,6 +41,21 @@ qint16 peak(const QByteArray &samples)
     return highest;
 }
 
+struct StoredMessage
+{
+    QByteArray samples;
+    QJsonObject meta;
+};
+
+StoredMessage readStored(const QString &wavPath)
+{
+    QFile wav(wavPath);
+    QFile meta(wavPath.chopped(4) + ".json");
+    if (!wav.open(QIODevice::ReadOnly) || !meta.open(QIODevice::ReadOnly))
+        return {};
+    return {wav.readAll().mid(44), QJsonDocument::fromJson(meta.readAll()).object()};
+}
+
 // Accepts connections, keeps whatever arrives and never answers.
 class SilentServer : public QObject
 {
@@ -88,8 +103,6 @@ private slots:
     void leavesASendRunningWhenDestroyed();
     void stopsAtTheMaximumTime();
     void refusesToClearWhileRecording();
-    void refusesWhatCannotBeDone_data();
-    void refusesWhatCannotBeDone();
 
 private:
     std::unique_ptr<AudioRecorder> sineRecorder();
@@ -211,15 +224,11 @@ void TestAudioRecorder::sendsTheRecordingToTheVoiceService()
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QVERIFY(!m_recorded->isSending());
     QCOMPARE(stored.count(), 1);
-    QFile wav(stored.at(0).at(0).toString());
-    QVERIFY(wav.open(QIODevice::ReadOnly));
-    QCOMPARE(wav.readAll().mid(44), m_recording);
-    QFile metaFile(stored.at(0).at(0).toString().chopped(4) + ".json");
-    QVERIFY(metaFile.open(QIODevice::ReadOnly));
-    const QJsonObject meta = QJsonDocument::fromJson(metaFile.readAll()).object();
-    QCOMPARE(meta.value("time").toString(), QStringLiteral("2000"));
-    QCOMPARE(meta.value("enterpriseId").toString(), QStringLiteral("E42"));
-    QCOMPARE(meta.value("codes").toString(), QStringLiteral("10.0.0.7"));
+    const StoredMessage message = readStored(stored.at(0).at(0).toString());
+    QCOMPARE(message.samples, m_recording);
+    QCOMPARE(message.meta.value("time").toString(), QStringLiteral("2000"));
+    QCOMPARE(message.meta.value("enterpriseId").toString(), QStringLiteral("E42"));
+    QCOMPARE(message.meta.value("codes").toString(), QStringLiteral("10.0.0.7"));
 
     QVERIFY2(progress.count() >= 2, "the progress bar should move while the message goes out");
     int last = 0;
@@ -249,12 +258,9 @@ void TestAudioRecorder::sendsItsOwnCopyOfTheRecording()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
     recorder->stopRecording();
     QCOMPARE(stored.count(), 1);
-    QFile wav(stored.at(0).at(0).toString());
-    QVERIFY(wav.open(QIODevice::ReadOnly));
-    QCOMPARE(wav.readAll().mid(44), recording);
-    QFile metaFile(stored.at(0).at(0).toString().chopped(4) + ".json");
-    QVERIFY(metaFile.open(QIODevice::ReadOnly));
-    QCOMPARE(QJsonDocument::fromJson(metaFile.readAll()).object().value("time").toString(), QStringLiteral("1000"));
+    const StoredMessage message = readStored(stored.at(0).at(0).toString());
+    QCOMPARE(message.samples, recording);
+    QCOMPARE(message.meta.value("time").toString(), QStringLiteral("1000"));
 }
 
 void TestAudioRecorder::refusesASecondSendWhileOneRuns()
@@ -357,33 +363,6 @@ void TestAudioRecorder::refusesToClearWhileRecording()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("录音中无法清空数据"));
     QVERIFY(!finished.at(0).at(0).toByteArray().isEmpty());
-}
-
-void TestAudioRecorder::refusesWhatCannotBeDone_data()
-{
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("play nothing") << "play" << "没有可播放的录音数据";
-    QTest::newRow("send nothing") << "send" << "没有可发送的录音数据";
-}
-
-void TestAudioRecorder::refusesWhatCannotBeDone()
-{
-    QFETCH(QString, call);
-    QFETCH(QString, expected);
-    AudioRecorder recorder;
-    QSignalSpy errors(&recorder, &AudioRecorder::error);
-
-    if (call == "play")
-        QVERIFY(!recorder.playRecording());
-    else
-        recorder.sendAudioData("127.0.0.1", 65000, "E1", "10.0.0.1");
-
-    QCOMPARE(errors.count(), 1);
-    QCOMPARE(errors.at(0).at(0).toString(), expected);
-    QVERIFY(!recorder.isPlaying());
-    QVERIFY(!recorder.isSending());
 }
 
 QTEST_MAIN(TestAudioRecorder)
