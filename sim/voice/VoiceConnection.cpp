@@ -12,9 +12,9 @@ namespace {
 constexpr int kPrefixSize = 4;
 }
 
-VoiceConnection::VoiceConnection(QTcpSocket *socket, VoiceStore &store, int readTimeoutMs,
-                                 QObject *parent)
-    : QObject(parent), m_socket(socket), m_store(store),
+VoiceConnection::VoiceConnection(QTcpSocket *socket, std::shared_ptr<VoiceStore> store,
+                                 int readTimeoutMs, QObject *parent)
+    : QObject(parent), m_socket(socket), m_store(std::move(store)),
       m_peer(QStringLiteral("%1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort()))
 {
     m_socket->setParent(this);
@@ -58,7 +58,7 @@ void VoiceConnection::handle(const QByteArray &content)
         reject(problem);
         return;
     }
-    const QString wavPath = m_store.save(*request, m_peer, &problem);
+    const QString wavPath = m_store->save(*request, m_peer, &problem);
     if (wavPath.isEmpty()) {
         qCWarning(lcVoiceService).noquote() << "cannot keep message from" << m_peer << ":" << problem;
         answer(500, problem);
@@ -90,6 +90,14 @@ void VoiceConnection::answer(int code, const QString &info)
     qToBigEndian(quint32(json.size()), prefix.data());
     m_socket->write(prefix + json);
     m_socket->disconnectFromHost();
+}
+
+void VoiceConnection::close()
+{
+    m_answered = true;
+    m_idleTimer.stop();
+    m_socket->abort();
+    deleteLater();
 }
 
 void VoiceConnection::dropped()

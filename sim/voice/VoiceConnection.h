@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+
 class QTcpSocket;
 class VoiceStore;
 
@@ -20,7 +22,12 @@ public:
     // Far above five minutes of 8 kHz speech in Base64, far below what would hurt.
     static constexpr qint64 kMaxContentSize = 64 * 1024 * 1024;
 
-    VoiceConnection(QTcpSocket *socket, VoiceStore &store, int readTimeoutMs, QObject *parent);
+    VoiceConnection(QTcpSocket *socket, std::shared_ptr<VoiceStore> store, int readTimeoutMs,
+                    QObject *parent);
+
+    // Drops the client at once, answered or not; the object goes with the next event loop
+    // pass, so this is safe from a handler of its own signals.
+    void close();
 
 signals:
     void stored(const QString &wavPath);
@@ -34,7 +41,7 @@ private:
     void dropped();
 
     QTcpSocket *m_socket;
-    VoiceStore &m_store;
+    std::shared_ptr<VoiceStore> m_store;
     const QString m_peer;
     QTimer m_idleTimer;
     QByteArray m_buffer;

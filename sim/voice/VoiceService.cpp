@@ -19,7 +19,7 @@ VoiceService::~VoiceService()
 bool VoiceService::start(const QString &dataFolder, quint16 port, const QHostAddress &address)
 {
     stop();
-    auto store = std::make_unique<VoiceStore>(dataFolder);
+    auto store = std::make_shared<VoiceStore>(dataFolder);
     if (!store->prepare()) {
         m_errorString = QStringLiteral("cannot create the data folder %1").arg(dataFolder);
         qCWarning(lcVoiceService).noquote() << m_errorString;
@@ -40,15 +40,19 @@ bool VoiceService::start(const QString &dataFolder, quint16 port, const QHostAdd
 void VoiceService::stop()
 {
     m_server.close();
-    // Connections use the store, so they go first.
-    qDeleteAll(findChildren<VoiceConnection *>(Qt::FindDirectChildrenOnly));
+    // Closed, not deleted: stop() may be called from a handler of one of their signals,
+    // so each keeps the store it was given until it goes.
+    for (VoiceConnection *connection : findChildren<VoiceConnection *>(Qt::FindDirectChildrenOnly)) {
+        disconnect(connection, nullptr, this, nullptr);
+        connection->close();
+    }
     m_store.reset();
 }
 
 void VoiceService::acceptConnections()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        auto *connection = new VoiceConnection(socket, *m_store, m_readTimeoutMs, this);
+        auto *connection = new VoiceConnection(socket, m_store, m_readTimeoutMs, this);
         connect(connection, &VoiceConnection::stored, this, &VoiceService::messageStored);
         connect(connection, &VoiceConnection::rejected, this, &VoiceService::messageRejected);
     }

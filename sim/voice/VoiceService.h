@@ -40,7 +40,7 @@ private:
     void acceptConnections();
 
     QTcpServer m_server;
-    std::unique_ptr<VoiceStore> m_store;
+    std::shared_ptr<VoiceStore> m_store;
     QString m_errorString;
     int m_readTimeoutMs = 10000;
 };

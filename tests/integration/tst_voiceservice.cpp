@@ -61,6 +61,8 @@ private slots:
     void dropsAClientThatLeavesHalfWay();
     void answersAClientThatGoesQuiet();
     void refusesAPortInUse();
+    void stopsWithAClientMidMessage();
+    void stopsFromItsOwnNotification();
 
 private:
     // Sends raw bytes on a fresh connection; returns the service's answer, empty if none.
@@ -210,6 +212,33 @@ void TestVoiceService::refusesAPortInUse()
     QVERIFY(!second.start(m_dir->filePath("other"), m_service->port()));
     QVERIFY(!second.errorString().isEmpty());
     QVERIFY(!second.isRunning());
+}
+
+void TestVoiceService::stopsWithAClientMidMessage()
+{
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, m_service->port());
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::ConnectedState, kWaitMs);
+    client.write(framed(message(goodInner())).left(20));
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->findChildren<QObject *>().size() > 0, true, kWaitMs);
+
+    m_service->stop();
+
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, kWaitMs);
+    QVERIFY(!m_service->isRunning());
+    QVERIFY(storedFiles().isEmpty());
+    QVERIFY(m_service->start(m_dir->filePath("voice"), 0));
+    QCOMPARE(exchange(framed(message(goodInner()))).value("code").toInt(), 200);
+}
+
+void TestVoiceService::stopsFromItsOwnNotification()
+{
+    connect(m_service.get(), &VoiceService::messageStored, m_service.get(), &VoiceService::stop);
+
+    exchange(framed(message(goodInner())));
+
+    QVERIFY(!m_service->isRunning());
+    QCOMPARE(storedFiles().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestVoiceService)
