@@ -1,4 +1,6 @@
 #include "LogCategories.h"
 
 Q_LOGGING_CATEGORY(lcShell, "norvale.shell")
+Q_LOGGING_CATEGORY(lcComponent, "norvale.component")
+Q_LOGGING_CATEGORY(lcSdk, "norvale.sdk")
 Q_LOGGING_CATEGORY(lcAudio, "norvale.audio")
