@@ -247,7 +247,13 @@ bool AudioRecorder::openSink()
     m_playBuffer->open(QIODevice::ReadOnly);
     m_audioSink = new QAudioSink(output, format, this);
     connect(m_audioSink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::IdleState && m_isPlaying && m_playBuffer->atEnd())
+        if (!m_isPlaying)
+            return;
+        // The sink is only stopped from here on a failure (the sound server went away);
+        // the playback is over then too, or the window would wait for it for ever.
+        if (state == QAudio::StoppedState)
+            qCWarning(lcAudio) << "Playback stopped:" << audioErrorText(m_audioSink->error());
+        if (state == QAudio::StoppedState || (state == QAudio::IdleState && m_playBuffer->atEnd()))
             handlePlaybackFinished();
     });
     m_sinkDevice = m_audioSink->start();
