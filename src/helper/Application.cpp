@@ -8,6 +8,7 @@
 #include "SettingsHelper.h"
 #include "TranslateHelper.h"
 #include "Version.h"
+#include "AudioRecorder.h"
 #include "component/FileWatcher.h"
 #include "component/OpenGLItem.h"
 
@@ -66,6 +67,7 @@ void Application::registerQmlTypes()
     const char uri[] = "Norvale";
     qmlRegisterType<FileWatcher>(uri, 1, 0, "FileWatcher");
     qmlRegisterType<OpenGLItem>(uri, 1, 0, "OpenGLItem");
+    qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
 }
 
 void Application::setRootContext(QQmlEngine *engine)
