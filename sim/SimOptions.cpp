@@ -20,7 +20,8 @@ bool parsePort(const QString &text, quint16 *port)
 bool SimOptions::parse(const QStringList &arguments, QString *error)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The simulated platform for Norvale: backend API and demo data."));
+    parser.setApplicationDescription(
+        QStringLiteral("The simulated platform for Norvale: backend API, voice service and demo data."));
     parser.addHelpOption();
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Data folder (database and stored files)."),
                                   QStringLiteral("folder"),
@@ -30,12 +31,15 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
     const QCommandLineOption apiPort(QStringLiteral("api-port"),
                                      QStringLiteral("Port of the backend API (0 picks a free one)."),
                                      QStringLiteral("port"), QString::number(kDefaultApiPort));
+    const QCommandLineOption voicePort(QStringLiteral("voice-port"),
+                                       QStringLiteral("Port of the voice service (0 picks a free one)."),
+                                       QStringLiteral("port"), QString::number(kDefaultVoicePort));
     const QCommandLineOption fresh(QStringLiteral("fresh"), QStringLiteral("Start from a newly seeded database."));
     const QCommandLineOption settings(QStringLiteral("write-settings"),
                                       QStringLiteral("Point the program at this platform by writing its keys into "
                                                      "the program's settings file (e.g. Norvale.ini)."),
                                       QStringLiteral("file"));
-    parser.addOptions({data, host, apiPort, fresh, settings});
+    parser.addOptions({data, host, apiPort, voicePort, fresh, settings});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText() + '\n' + parser.helpText();
@@ -53,9 +57,11 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
         *error = QStringLiteral("not an address: %1").arg(parser.value(host));
         return false;
     }
-    if (!parsePort(parser.value(apiPort), &this->apiPort)) {
-        *error = QStringLiteral("not a port: %1").arg(parser.value(apiPort));
-        return false;
+    for (const auto &[option, port] : {std::pair{&apiPort, &this->apiPort}, std::pair{&voicePort, &this->voicePort}}) {
+        if (!parsePort(parser.value(*option), port)) {
+            *error = QStringLiteral("not a port: %1").arg(parser.value(*option));
+            return false;
+        }
     }
     return true;
 }

@@ -8,10 +8,12 @@
 struct SimOptions
 {
     static constexpr quint16 kDefaultApiPort = 18080;
+    static constexpr quint16 kDefaultVoicePort = 65000;
 
     QString dataFolder;
     QHostAddress host = QHostAddress::LocalHost;
     quint16 apiPort = kDefaultApiPort;
+    quint16 voicePort = kDefaultVoicePort;
     bool freshDatabase = false;
     QString programSettings; // settings file of the program to point at this platform
 

@@ -34,6 +34,10 @@ bool SimPlatform::start(const SimOptions &options)
         m_error = m_backend.lastError();
         return false;
     }
+    if (!m_voice.start(options.dataFolder + QStringLiteral("/voice"), options.voicePort, options.host)) {
+        m_error = QStringLiteral("voice service: %1").arg(m_voice.errorString());
+        return false;
+    }
     // Until the recorder farm reports its own recorders, every device meant to run
     // in the demo beats here.
     m_pulse.start(runningDeviceIds(), kHeartbeatInterval);
@@ -64,7 +68,9 @@ QStringList SimPlatform::runningDeviceIds()
 
 QList<QPair<QString, QString>> SimPlatform::settingsKeys() const
 {
-    return {{QStringLiteral("apiBaseUrl"), m_backend.baseUrl()}};
+    return {{QStringLiteral("apiBaseUrl"), m_backend.baseUrl()},
+            {QStringLiteral("voiceServiceIP"), m_voice.serverAddress()},
+            {QStringLiteral("voiceServicePort"), QString::number(m_voice.port())}};
 }
 
 QString SimPlatform::banner()
@@ -73,6 +79,7 @@ QString SimPlatform::banner()
     QTextStream out(&text);
     out << "norvale-sim is up\n";
     out << "  backend API  " << m_backend.baseUrl() << "  (database " << m_backend.databaseFile() << ")\n";
+    out << "  voice service  " << m_voice.serverAddress() << ':' << m_voice.port() << '\n';
     out << "devices:\n";
     for (const SimDevice &device : m_backend.devices()) {
         out << "  " << device.id << "  " << kindName(device.kind) << "  " << device.address;

@@ -3,6 +3,7 @@
 #include "BackendService.h"
 #include "HeartbeatPulse.h"
 #include "SimOptions.h"
+#include "VoiceService.h"
 
 #include <QList>
 #include <QObject>
@@ -28,6 +29,7 @@ private:
     bool writeProgramSettings(const QString &file);
 
     BackendService m_backend;
+    VoiceService m_voice;
     HeartbeatPulse m_pulse;
     QString m_error;
 };

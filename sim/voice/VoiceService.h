@@ -27,6 +27,7 @@ public:
 
     bool isRunning() const { return m_server.isListening(); }
     quint16 port() const { return m_server.serverPort(); }
+    QString serverAddress() const { return m_server.serverAddress().toString(); }
     QString errorString() const { return m_errorString; }
 
     // How long a client may stay silent in the middle of a message.

@@ -1,7 +1,10 @@
 // norvale-sim as a user starts it: flags, the banner, the program's settings file and a
 // database that outlives a restart unless asked to start fresh.
 
+#include "VoiceMessage.h"
+
 #include <QCryptographicHash>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -11,6 +14,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,7 +60,7 @@ void tst_SimPlatform::cleanup()
 QString tst_SimPlatform::startSim(const QStringList &extra)
 {
     m_sim = std::make_unique<QProcess>();
-    m_sim->start(NORVALE_SIM_PATH, QStringList{"--data", m_data->path(), "--api-port", "0"} + extra);
+    m_sim->start(NORVALE_SIM_PATH, QStringList{"--data", m_data->path(), "--api-port", "0", "--voice-port", "0"} + extra);
     static const QRegularExpression pattern(QStringLiteral("backend API\\s+(http://\\S+)"));
     m_banner.clear();
     // The banner ends with the settings keys; wait for all of it.
@@ -117,6 +121,15 @@ void tst_SimPlatform::bannerAndSettings()
     QCOMPARE(settings.value("apiBaseUrl").toString(), baseUrl);
     QCOMPARE(settings.value("darkMode").toInt(), 1);
     QVERIFY(!loginToken(baseUrl).isEmpty());
+
+    // The voice service named in the settings keeps what it is sent.
+    QTcpSocket voice;
+    voice.connectToHost(settings.value("voiceServiceIP").toString(), quint16(settings.value("voiceServicePort").toUInt()));
+    QVERIFY(voice.waitForConnected(10000));
+    const QByteArray content = Talvenix::VoiceMessage::content("E001", "S001", QByteArray(1600, '\x10'), 1);
+    voice.write(*Talvenix::VoiceMessage::lengthPrefix(content.size()) + content);
+    QVERIFY(voice.waitForBytesWritten(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(m_data->filePath("voice")).entryList({"*.wav"}, QDir::Files).size(), 1, 10000);
 }
 
 void tst_SimPlatform::restart_data()
@@ -171,7 +184,7 @@ void tst_SimPlatform::portTaken()
     QTcpServer holder;
     QVERIFY(holder.listen(QHostAddress::LocalHost));
     QProcess sim;
-    sim.start(NORVALE_SIM_PATH, {"--data", m_data->path(), "--api-port", QString::number(holder.serverPort())});
+    sim.start(NORVALE_SIM_PATH, {"--data", m_data->path(), "--voice-port", "0", "--api-port", QString::number(holder.serverPort())});
     QVERIFY(sim.waitForFinished(10000));
     QCOMPARE(sim.exitCode(), 1);
     QVERIFY(sim.readAllStandardError().contains("could not listen"));
