@@ -89,8 +89,11 @@ void DeviceDH::finishLogin(const std::weak_ptr<Device> &session, const OpenCallb
 // finish on its own (it deletes itself) and its result finds no session.
 void DeviceDH::endLoginThread()
 {
-    if (m_loginThread && !m_loginThread->isRunning())
+    if (m_loginThread && !m_loginThread->isRunning()) {
+        // Not running may still mean "finishing": let it leave its last steps first.
+        m_loginThread->wait();
         delete m_loginThread;
+    }
     m_loginThread = nullptr;
 }
 

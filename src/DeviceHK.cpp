@@ -26,6 +26,7 @@ struct LoginClosure
 {
     std::weak_ptr<Device> session;
     Device::OpenCallback callback;
+    std::shared_ptr<void> sdk;
 };
 
 void copyText(char *field, size_t limit, const QString &text)
@@ -47,7 +48,7 @@ void onLoginResult(LONG handle, DWORD result, NET_DVR_DEVICEINFO_V30 *info, void
                                        : QByteArray();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [session = closure->session, callback = closure->callback, handle, result, deviceInfo] {
+        [session = closure->session, callback = closure->callback, sdk = closure->sdk, handle, result, deviceInfo] {
             DeviceHK::finishLogin(session, callback, handle, result, deviceInfo);
         },
         Qt::QueuedConnection);
@@ -78,7 +79,9 @@ DeviceHK::DeviceHK(const EntityDevice &entity)
     : Device(entity)
 {
     const HCNetSdk &sdk = HCNetSdk::instance();
-    m_initialised = sdk.init();
+    // Every initialisation gets its clean-up, also for sessions that never logged in.
+    if (sdk.init())
+        m_sdk = std::shared_ptr<void>(nullptr, [](void *) { HCNetSdk::instance().cleanup(); });
     sdk.setConnectTime(30000, 1);
     sdk.setReconnect(30000, 1);
 }
@@ -87,9 +90,6 @@ DeviceHK::~DeviceHK()
 {
     clearUsers();
     logout();
-    // A session whose login never succeeded still pairs its initialisation.
-    if (m_initialised)
-        HCNetSdk::instance().cleanup();
 }
 
 void DeviceHK::OpenDevice(const OpenCallback &callback, int)
@@ -104,7 +104,7 @@ void DeviceHK::OpenDevice(const OpenCallback &callback, int)
     copyText(login.sPassword, 32, entity.pwd);
     login.bUseAsynLogin = 1;
     login.cbLoginResult = onLoginResult;
-    auto *closure = new LoginClosure{weak_from_this(), callback};
+    auto *closure = new LoginClosure{weak_from_this(), callback, m_sdk};
     login.pUser = closure;
 
     if (HCNetSdk::instance().loginV40(&login, &deviceInfo) != -1)
@@ -158,9 +158,7 @@ void DeviceHK::CloseDevice()
     clearUsers();
     if (lUserID >= 0) {
         logout();
-        if (m_initialised)
-            HCNetSdk::instance().cleanup();
-        m_initialised = false;
+        m_sdk.reset();
     }
     disconnect();
     runReleaseCallback();

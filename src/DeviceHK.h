@@ -24,7 +24,9 @@ public:
 private:
     void logout();
 
-    bool m_initialised = false;
+    // HCNetSDK stays initialised while anyone holds this: the session, and a login that
+    // is still on its way (its late handle must be logged out before the clean-up).
+    std::shared_ptr<void> m_sdk;
 };
 
 } // namespace Talvenix

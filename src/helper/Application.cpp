@@ -11,6 +11,7 @@
 #include "AudioRecorder.h"
 #include "component/FileWatcher.h"
 #include "component/OpenGLItem.h"
+#include "LiveChannelPlayer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -67,6 +68,7 @@ void Application::registerQmlTypes()
     const char uri[] = "Norvale";
     qmlRegisterType<FileWatcher>(uri, 1, 0, "FileWatcher");
     qmlRegisterType<OpenGLItem>(uri, 1, 0, "OpenGLItem");
+    qmlRegisterType<Talvenix::LiveChannelPlayer>(uri, 1, 0, "LiveChannelPlayer");
     qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
 }
 
