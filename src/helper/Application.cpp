@@ -4,6 +4,10 @@
 #include "CrashCapture.h"
 #include "Log.h"
 #include "LogCategories.h"
+#include "Network.h"
+#include "NetworkCallable.h"
+#include "NetworkParams.h"
+#include "NetworkType.h"
 #include "SettingsHelper.h"
 #include "TranslateHelper.h"
 #include "Version.h"
@@ -13,6 +17,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -59,6 +64,10 @@ void Application::registerQmlTypes()
     // Types join here as they land, keeping this order: CircularReveal, FileWatcher,
     // NetworkCallable, NetworkParams, OpenGLItem, NetworkType, LiveChannelPlayer,
     // PlayBackChannelPlayer, AudioRecorder.
+    qmlRegisterType<NetworkCallable>("Norvale", 1, 0, "NetworkCallable");
+    qmlRegisterType<NetworkParams>("Norvale", 1, 0, "NetworkParams");
+    qmlRegisterUncreatableMetaObject(NetworkType::staticMetaObject, "Norvale", 1, 0, "NetworkType",
+                                     QStringLiteral("Access to enums & flags only"));
 }
 
 void Application::setRootContext(QQmlEngine *engine)
@@ -68,6 +77,7 @@ void Application::setRootContext(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("SettingsHelper"), SettingsHelper::getInstance());
     // "InitializrHelper" joins here, then "TranslateHelper", then "Network".
     context->setContextProperty(QStringLiteral("TranslateHelper"), TranslateHelper::getInstance());
+    context->setContextProperty(QStringLiteral("Network"), Network::getInstance());
 }
 
 int Application::run(int argc, char *argv[], const QUrl &root)
