@@ -76,7 +76,9 @@ bool NetworkDownloadTask::openFiles(const std::optional<NetworkCache::Record> &r
         failLocally(QStringLiteral("device not open"));
         return false;
     }
-    if (m_append && !m_record.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Opened without truncating: until a good chunk replaces it, the record of the
+    // last run stays, so an error answer does not throw away what is on disk.
+    if (m_append && !m_record.open(QIODevice::ReadWrite)) {
         failLocally(QStringLiteral("cache file device not open"));
         return false;
     }
