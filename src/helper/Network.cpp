@@ -20,36 +20,33 @@ Network::Network(QObject *parent)
                           + QStringLiteral("network");
 }
 
+template<typename T>
+void Network::update(T &field, const T &value, void (Network::*changed)())
+{
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT(this->*changed)();
+}
+
 void Network::setTimeout(int timeout)
 {
-    if (m_settings.timeout == timeout)
-        return;
-    m_settings.timeout = timeout;
-    Q_EMIT timeoutChanged();
+    update(m_settings.timeout, timeout, &Network::timeoutChanged);
 }
 
 void Network::setRetry(int retry)
 {
-    if (m_settings.retry == retry)
-        return;
-    m_settings.retry = retry;
-    Q_EMIT retryChanged();
+    update(m_settings.retry, retry, &Network::retryChanged);
 }
 
 void Network::setCacheDir(const QString &cacheDir)
 {
-    if (m_settings.cacheDir == cacheDir)
-        return;
-    m_settings.cacheDir = cacheDir;
-    Q_EMIT cacheDirChanged();
+    update(m_settings.cacheDir, cacheDir, &Network::cacheDirChanged);
 }
 
 void Network::setOpenLog(bool openLog)
 {
-    if (m_settings.openLog == openLog)
-        return;
-    m_settings.openLog = openLog;
-    Q_EMIT openLogChanged();
+    update(m_settings.openLog, openLog, &Network::openLogChanged);
 }
 
 void Network::intercept(QQmlEngine *engine, NetworkParams *params)

@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE void setInterceptor(QJSValue interceptor);
 
 private:
+    template<typename T>
+    void update(T &field, const T &value, void (Network::*changed)());
     NetworkParams *create(const QString &url, int method, int bodyKind);
 
     Settings m_settings;

@@ -7,6 +7,7 @@
 #include "NetworkDownloadTask.h"
 #include "NetworkRequestTask.h"
 
+#include <QJSValue>
 #include <QQmlEngine>
 #include <QThreadPool>
 
@@ -61,26 +62,22 @@ NetworkParams::Values NetworkParams::values() const
 
 NetworkParams *NetworkParams::addQuery(const QString &key, const QVariant &val)
 {
-    m_values.queryMap.insert(key, val);
-    return this;
+    return insert(m_values.queryMap, key, val);
 }
 
 NetworkParams *NetworkParams::addHeader(const QString &key, const QVariant &val)
 {
-    m_values.headerMap.insert(key, val);
-    return this;
+    return insert(m_values.headerMap, key, val);
 }
 
 NetworkParams *NetworkParams::add(const QString &key, const QVariant &val)
 {
-    m_values.paramMap.insert(key, val);
-    return this;
+    return insert(m_values.paramMap, key, val);
 }
 
 NetworkParams *NetworkParams::addFile(const QString &key, const QVariant &val)
 {
-    m_values.fileMap.insert(key, val);
-    return this;
+    return insert(m_values.fileMap, key, val);
 }
 
 NetworkParams *NetworkParams::setBody(const QString &val)
@@ -143,6 +140,15 @@ void NetworkParams::go(NetworkCallable *result)
         queue<NetworkDownloadTask>(caller, snapshot, owner->settings());
     else
         queue<NetworkRequestTask>(caller, snapshot, owner->settings());
+}
+
+NetworkParams *NetworkParams::insert(QMap<QString, QVariant> &map, const QString &key, const QVariant &val)
+{
+    // Script objects arrive as QJSValue, which only the engine's thread may read;
+    // the pool thread gets plain maps and lists instead.
+    const bool scripted = val.metaType() == QMetaType::fromType<QJSValue>();
+    map.insert(key, scripted ? val.value<QJSValue>().toVariant() : val);
+    return this;
 }
 
 Network *NetworkParams::network() const

@@ -69,6 +69,7 @@ public:
     Q_INVOKABLE void go(NetworkCallable *result);
 
 private:
+    NetworkParams *insert(QMap<QString, QVariant> &map, const QString &key, const QVariant &val);
     Network *network() const;
 
     FluDownloadParam *m_downloadParam = nullptr;

@@ -190,8 +190,7 @@ void NetworkRequestTask::printRequestStartLog(const QNetworkRequest &request) co
 {
     if (!logEnabled())
         return;
-    const QString userAgent = request.header(QNetworkRequest::UserAgentHeader).toString();
-    qCDebug(lcNetwork).noquote() << "<------" << userAgent << "Request Start ------>";
+    qCDebug(lcNetwork).noquote() << "<------" << userAgent() << "Request Start ------>";
     qCDebug(lcNetwork).noquote() << QStringLiteral("<%1>").arg(methodText()) << m_values.url;
     const QVariant contentType = request.header(QNetworkRequest::ContentTypeHeader);
     if (contentType.isValid())

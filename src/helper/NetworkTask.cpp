@@ -27,12 +27,16 @@ QNetworkRequest NetworkTask::baseRequest() const
     url.setQuery(query);
 
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QStringLiteral("Mozilla/5.0 %1/%2")
-                          .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     for (auto it = m_values.headerMap.cbegin(); it != m_values.headerMap.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toString().toUtf8());
     return request;
+}
+
+QString NetworkTask::userAgent()
+{
+    return QStringLiteral("Mozilla/5.0 %1/%2").arg(QCoreApplication::applicationName(),
+                                                   QCoreApplication::applicationVersion());
 }
 
 std::unique_ptr<QNetworkAccessManager> NetworkTask::createManager() const
@@ -71,8 +75,7 @@ void NetworkTask::printRequestEndLog(const QString &result) const
 {
     if (!logEnabled())
         return;
-    const QString userAgent = baseRequest().header(QNetworkRequest::UserAgentHeader).toString();
-    qCDebug(lcNetwork).noquote() << "<------" << userAgent << "Request End ------>";
+    qCDebug(lcNetwork).noquote() << "<------" << userAgent() << "Request End ------>";
     qCDebug(lcNetwork).noquote() << QStringLiteral("<%1>").arg(methodText()) << m_values.url;
     qCDebug(lcNetwork).noquote() << "<Result>" << result;
 }

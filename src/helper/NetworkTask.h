@@ -21,6 +21,7 @@ public:
 
 protected:
     QString methodText() const { return NetworkParams::methodText(m_values.method); }
+    static QString userAgent();
     QNetworkRequest baseRequest() const;
     std::unique_ptr<QNetworkAccessManager> createManager() const;
     int attempts() const;

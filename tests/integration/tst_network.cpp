@@ -1,5 +1,4 @@
-#include "../fixtures/CallableProbe.h"
-#include "../fixtures/LoopbackHttpServer.h"
+#include "../fixtures/NetworkFixture.h"
 #include "helper/Application.h"
 #include "helper/Network.h"
 #include "helper/NetworkCache.h"
@@ -16,8 +15,6 @@
 using Response = LoopbackHttpServer::Response;
 
 namespace {
-
-constexpr int kWait = 15000;
 
 // Request logs come from pool threads; keep the lines of the client's category.
 QMutex g_logMutex;
@@ -50,15 +47,11 @@ Response answer(int status, const QByteArray &body)
 
 } // namespace
 
-class TestNetwork : public QObject
+class TestNetwork : public QObject, private NetworkFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QTemporaryDir> m_cacheDir;
-    std::unique_ptr<Network> m_network;
-    std::unique_ptr<LoopbackHttpServer> m_server;
 
     NetworkParams *verb(const char *name, const QString &path)
     {
@@ -66,13 +59,6 @@ private:
         QMetaObject::invokeMethod(m_network.get(), name, Q_RETURN_ARG(NetworkParams *, params),
                                   Q_ARG(QString, m_server->url(path)));
         return params;
-    }
-
-    // Sends and waits for `finish`.
-    void run(NetworkParams *params, CallableProbe &probe)
-    {
-        params->go(probe.callable.get());
-        QTRY_VERIFY_WITH_TIMEOUT(probe.finished(), kWait);
     }
 
     void setInterceptor(const QString &script)
@@ -92,12 +78,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_cacheDir = std::make_unique<QTemporaryDir>();
-        m_network = std::make_unique<Network>();
-        m_network->setCacheDir(m_cacheDir->path());
-        m_server = std::make_unique<LoopbackHttpServer>();
-        QVERIFY(m_server->listen());
+        QVERIFY(setUp());
         QMutexLocker lock(&g_logMutex);
         g_logLines.clear();
     }
@@ -105,10 +86,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_server->release(answer(200, "late"));
-        // Requests still on the pool finish before their server goes; the server
-        // needs this thread's events to answer them.
-        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, kWait);
-        QCoreApplication::sendPostedEvents();
+        tearDown();
     }
 
     void attemptsFollowTheRetryCount_data()
@@ -228,6 +206,14 @@ private Q_SLOTS:
         QCOMPARE(sent.headers.value("user-agent"), QByteArray("Mozilla/5.0 NorvaleNetworkTest/1.0.0.2026"));
     }
 
+    void scriptObjectsBecomeJson()
+    {
+        const QJSValue filter = m_engine->evaluate("({ area: 'east', levels: [1, 2] })");
+        CallableProbe probe(m_engine.get());
+        run(m_network->postJson(m_server->url("/j"))->setRetry(1)->add("filter", QVariant::fromValue(filter)), probe);
+        QCOMPARE(m_server->requests().value(0).body, QByteArray(R"({"filter":{"area":"east","levels":[1,2]}})"));
+    }
+
     void multipartSendsFieldsAndFiles()
     {
         QTemporaryDir dir;
@@ -252,7 +238,7 @@ private Q_SLOTS:
 
     void unopenableFileFailsTheRequest()
     {
-        const QString missing = m_cacheDir->filePath("no/such/file.bin");
+        const QString missing = m_dir->filePath("no/such/file.bin");
         CallableProbe probe(m_engine.get());
         run(m_network->postForm(m_server->url("/upload"))->add("kind", "daily")->addFile("upload", missing), probe);
 
@@ -387,7 +373,7 @@ private Q_SLOTS:
 
         const auto [firstEvents, key] = send();
         QCOMPARE(firstEvents, (QStringList{"start", "success:answer 1", "finish"}));
-        QCOMPARE(QFile::exists(QDir(m_cacheDir->path()).filePath(key)), mode != NetworkType::NoCache);
+        QCOMPARE(QFile::exists(cacheFile(key)), mode != NetworkType::NoCache);
         QCOMPARE(send().first, secondEvents);
         QCOMPARE(m_server->requests().size(), sent);
     }
@@ -399,8 +385,9 @@ private Q_SLOTS:
         run(m_network->get(m_server->url("/list"))->setCacheMode(NetworkType::IfNoneCacheRequest), first);
 
         // The program starts again: a new client, a new engine, the same cache folder.
+        const QString cacheDir = m_network->cacheDir();
         m_network = std::make_unique<Network>();
-        m_network->setCacheDir(m_cacheDir->path());
+        m_network->setCacheDir(cacheDir);
         m_engine = std::make_unique<QQmlEngine>();
         CallableProbe second(m_engine.get());
         run(m_network->get(m_server->url("/list"))->setCacheMode(NetworkType::IfNoneCacheRequest), second);
@@ -429,7 +416,7 @@ private Q_SLOTS:
         // The request runs to its end, which releases its description.
         QTRY_VERIFY_WITH_TIMEOUT(params.isNull(), kWait);
         QCOMPARE(probe.events, QStringList{"start"});
-        QVERIFY(!QFile::exists(QDir(m_cacheDir->path()).filePath(key)));
+        QVERIFY(!QFile::exists(cacheFile(key)));
     }
 
     void destroyedBoundTargetAbortsTheRequest()
@@ -476,6 +463,25 @@ private Q_SLOTS:
         QVERIFY(m_server->requests().isEmpty());
         // A request that ran would have released its description.
         QVERIFY(!params.isNull());
+    }
+
+    // Last: it runs the application's event loop to its end once.
+    void applicationQuitEndsAWaitingRequest()
+    {
+        m_server->setHandler([](const LoopbackHttpServer::Request &) {
+            Response response;
+            response.hold = true;
+            return response;
+        });
+        CallableProbe probe(m_engine.get());
+        m_network->get(m_server->url("/quit"))->setRetry(3)->go(probe.callable.get());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->heldCount(), 1, kWait);
+
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QTRY_VERIFY_WITH_TIMEOUT(probe.finished(), kWait);
+        QCOMPARE(probe.events, (QStringList{"start", "finish"}));
+        QCOMPARE(m_server->requests().size(), 1);
     }
 };
 

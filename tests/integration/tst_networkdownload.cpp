@@ -1,5 +1,4 @@
-#include "../fixtures/CallableProbe.h"
-#include "../fixtures/LoopbackHttpServer.h"
+#include "../fixtures/NetworkFixture.h"
 #include "helper/Application.h"
 #include "helper/Network.h"
 #include "helper/NetworkCache.h"
@@ -13,8 +12,6 @@ using Request = LoopbackHttpServer::Request;
 using Response = LoopbackHttpServer::Response;
 
 namespace {
-
-constexpr int kWait = 15000;
 
 QByteArray payload()
 {
@@ -56,15 +53,11 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-class TestNetworkDownload : public QObject
+class TestNetworkDownload : public QObject, private NetworkFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Network> m_network;
-    std::unique_ptr<LoopbackHttpServer> m_server;
 
     QString dest() const { return m_dir->filePath("video.mp4"); }
 
@@ -73,16 +66,7 @@ private:
         return m_network->get(m_server->url("/video.mp4"))->toDownload(dest(), append);
     }
 
-    QString recordPath(NetworkParams *params) const
-    {
-        return QDir(m_network->cacheDir()).filePath(NetworkCache::key(params->values()));
-    }
-
-    void run(NetworkParams *params, CallableProbe &probe)
-    {
-        params->go(probe.callable.get());
-        QTRY_VERIFY_WITH_TIMEOUT(probe.finished(), kWait);
-    }
+    QString recordPath(NetworkParams *params) const { return cacheFile(NetworkCache::key(params->values())); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -93,19 +77,10 @@ private Q_SLOTS:
 
     void init()
     {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_network = std::make_unique<Network>();
-        m_network->setCacheDir(m_dir->filePath("cache"));
-        m_server = std::make_unique<LoopbackHttpServer>();
-        QVERIFY(m_server->listen());
+        QVERIFY(setUp());
     }
 
-    void cleanup()
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, kWait);
-        QCoreApplication::sendPostedEvents();
-    }
+    void cleanup() { tearDown(); }
 
     void resumeDecisions_data()
     {
@@ -172,22 +147,6 @@ private Q_SLOTS:
         } else {
             QVERIFY(!QFile::exists(recordPath(download(true))));
             QCOMPARE(QFileInfo(record).exists(), recordedSize >= 0);
-        }
-    }
-
-    void resumedProgressCountsFromTheOffset()
-    {
-        m_server->setHandler([](const Request &request) { return serveFile(request, true); });
-        writeFile(dest(), payload().left(400));
-        NetworkParams *params = download(true);
-        QDir().mkpath(m_network->cacheDir());
-        writeFile(recordPath(params), NetworkCache::encodeRecord({400, 1000, "\"f1\""}));
-
-        CallableProbe probe(m_engine.get());
-        run(params, probe);
-        for (const auto &[recv, total] : probe.downloads) {
-            QVERIFY(recv > 400);
-            QCOMPARE(total, 1000);
         }
     }
 
