@@ -262,11 +262,7 @@ private Q_SLOTS:
         QFETCH(int, requestTimeout);
 
         m_network->setTimeout(networkTimeout);
-        m_server->setHandler([](const LoopbackHttpServer::Request &) {
-            Response response;
-            response.hold = true;
-            return response;
-        });
+        holdEveryRequest();
         CallableProbe probe(m_engine.get());
         // Well below network's 60000: only the right time-out ends the request in time.
         run(verb("get", "/slow")->setRetry(1)->setTimeout(requestTimeout), probe);
@@ -398,11 +394,7 @@ private Q_SLOTS:
 
     void destroyedCallableGetsNothingAndIsNotCached()
     {
-        m_server->setHandler([](const LoopbackHttpServer::Request &) {
-            Response response;
-            response.hold = true;
-            return response;
-        });
+        holdEveryRequest();
         CallableProbe probe(m_engine.get());
         QPointer<NetworkParams> params = m_network->get(m_server->url("/gone"))->setRetry(1)->setCacheMode(
             NetworkType::FirstCacheThenRequest);
@@ -421,11 +413,7 @@ private Q_SLOTS:
 
     void destroyedBoundTargetAbortsTheRequest()
     {
-        m_server->setHandler([](const LoopbackHttpServer::Request &) {
-            Response response;
-            response.hold = true;
-            return response;
-        });
+        holdEveryRequest();
         auto window = std::make_unique<QObject>();
         CallableProbe probe(m_engine.get());
         m_network->get(m_server->url("/bound"))->setRetry(3)->bind(window.get())->go(probe.callable.get());
@@ -468,11 +456,7 @@ private Q_SLOTS:
     // Last: it runs the application's event loop to its end once.
     void applicationQuitEndsAWaitingRequest()
     {
-        m_server->setHandler([](const LoopbackHttpServer::Request &) {
-            Response response;
-            response.hold = true;
-            return response;
-        });
+        holdEveryRequest();
         CallableProbe probe(m_engine.get());
         m_network->get(m_server->url("/quit"))->setRetry(3)->go(probe.callable.get());
         QTRY_COMPARE_WITH_TIMEOUT(m_server->heldCount(), 1, kWait);
