@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "AppInfo.h"
+#include "InitializrHelper.h"
 #include "CrashCapture.h"
 #include "Log.h"
 #include "LogCategories.h"
@@ -11,13 +12,16 @@
 #include "SettingsHelper.h"
 #include "TranslateHelper.h"
 #include "Version.h"
+#include "AudioRecorder.h"
+#include "component/FileWatcher.h"
+#include "component/OpenGLItem.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -64,10 +68,14 @@ void Application::registerQmlTypes()
     // Types join here as they land, keeping this order: CircularReveal, FileWatcher,
     // NetworkCallable, NetworkParams, OpenGLItem, NetworkType, LiveChannelPlayer,
     // PlayBackChannelPlayer, AudioRecorder.
-    qmlRegisterType<NetworkCallable>("Norvale", 1, 0, "NetworkCallable");
-    qmlRegisterType<NetworkParams>("Norvale", 1, 0, "NetworkParams");
-    qmlRegisterUncreatableMetaObject(NetworkType::staticMetaObject, "Norvale", 1, 0, "NetworkType",
+    const char uri[] = "Norvale";
+    qmlRegisterType<FileWatcher>(uri, 1, 0, "FileWatcher");
+    qmlRegisterType<NetworkCallable>(uri, 1, 0, "NetworkCallable");
+    qmlRegisterType<NetworkParams>(uri, 1, 0, "NetworkParams");
+    qmlRegisterType<OpenGLItem>(uri, 1, 0, "OpenGLItem");
+    qmlRegisterUncreatableMetaObject(NetworkType::staticMetaObject, uri, 1, 0, "NetworkType",
                                      QStringLiteral("Access to enums & flags only"));
+    qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
 }
 
 void Application::setRootContext(QQmlEngine *engine)
@@ -75,7 +83,7 @@ void Application::setRootContext(QQmlEngine *engine)
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppInfo"), AppInfo::getInstance());
     context->setContextProperty(QStringLiteral("SettingsHelper"), SettingsHelper::getInstance());
-    // "InitializrHelper" joins here, then "TranslateHelper", then "Network".
+    context->setContextProperty(QStringLiteral("InitializrHelper"), InitializrHelper::getInstance());
     context->setContextProperty(QStringLiteral("TranslateHelper"), TranslateHelper::getInstance());
     context->setContextProperty(QStringLiteral("Network"), Network::getInstance());
 }
