@@ -5,6 +5,10 @@
 #include "CrashCapture.h"
 #include "Log.h"
 #include "LogCategories.h"
+#include "Network.h"
+#include "NetworkCallable.h"
+#include "NetworkParams.h"
+#include "NetworkType.h"
 #include "SettingsHelper.h"
 #include "TranslateHelper.h"
 #include "Version.h"
@@ -67,7 +71,11 @@ void Application::registerQmlTypes()
     // PlayBackChannelPlayer, AudioRecorder.
     const char uri[] = "Norvale";
     qmlRegisterType<FileWatcher>(uri, 1, 0, "FileWatcher");
+    qmlRegisterType<NetworkCallable>(uri, 1, 0, "NetworkCallable");
+    qmlRegisterType<NetworkParams>(uri, 1, 0, "NetworkParams");
     qmlRegisterType<OpenGLItem>(uri, 1, 0, "OpenGLItem");
+    qmlRegisterUncreatableMetaObject(NetworkType::staticMetaObject, uri, 1, 0, "NetworkType",
+                                     QStringLiteral("Access to enums & flags only"));
     qmlRegisterType<Talvenix::LiveChannelPlayer>(uri, 1, 0, "LiveChannelPlayer");
     qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
 }
@@ -79,7 +87,7 @@ void Application::setRootContext(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("SettingsHelper"), SettingsHelper::getInstance());
     context->setContextProperty(QStringLiteral("InitializrHelper"), InitializrHelper::getInstance());
     context->setContextProperty(QStringLiteral("TranslateHelper"), TranslateHelper::getInstance());
-    // "Network" joins here.
+    context->setContextProperty(QStringLiteral("Network"), Network::getInstance());
 }
 
 int Application::run(int argc, char *argv[], const QUrl &root)
