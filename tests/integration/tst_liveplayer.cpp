@@ -1,0 +1,196 @@
+#include "EntityDevice.h"
+#include "LiveChannelPlayer.h"
+#include "Recorder.h"
+#include "VendorLibrary.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QVideoSink>
+#include <QtTest>
+
+using namespace Talvenix;
+
+// The live path end to end: a player item, a vendor channel, the stand-in libraries and
+// an emulated recorder on loopback.
+class TestLivePlayer : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<NorvaleSim::Recorder> m_recorder;
+    int m_nextId = 0;
+
+    struct Sample
+    {
+        QSize size;
+        int y = -1, u = -1, v = -1;
+    };
+
+    // Background of the picture's lower part, where the channel's own colour shows.
+    static Sample sample(QVideoFrame frame)
+    {
+        Sample s;
+        if (!frame.map(QVideoFrame::ReadOnly))
+            return s;
+        s.size = frame.size();
+        const int x = s.size.width() / 8;
+        const int row = s.size.height() * 7 / 8;
+        s.y = frame.bits(0)[row * frame.bytesPerLine(0) + x];
+        s.u = frame.bits(1)[(row / 2) * frame.bytesPerLine(1) + x / 2];
+        s.v = frame.bits(2)[(row / 2) * frame.bytesPerLine(2) + x / 2];
+        frame.unmap();
+        return s;
+    }
+
+    void start(LiveChannelPlayer &player, int vendor, const QString &pwd = "admin123", int channel = 1)
+    {
+        const int id = ++m_nextId;
+        player.start(QStringLiteral("NVR-%1").arg(id), QStringLiteral("CAM-%1").arg(id), vendor, "127.0.0.1",
+                     m_recorder->port(), "admin", pwd, channel);
+    }
+
+    static void addVendors()
+    {
+        QTest::addColumn<int>("vendor");
+        QTest::newRow("Hikvision (YV12)") << int(DeviceTypeHK);
+        QTest::newRow("Dahua (I420)") << int(DeviceTypeDH);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        VendorLibrary::setDirectory(NORVALE_BIN_DIR);
+        NorvaleSim::RecorderConfig config;
+        config.channelNames = {"Gate", "Yard"};
+        m_recorder = std::make_unique<NorvaleSim::Recorder>(config);
+        QVERIFY(m_recorder->start());
+    }
+
+    void cleanupTestCase() { m_recorder.reset(); }
+
+    void picturesOfTheChannelReachTheSink_data() { addVendors(); }
+    void picturesOfTheChannelReachTheSink()
+    {
+        QFETCH(int, vendor);
+        QVideoSink sink;
+        LiveChannelPlayer player;
+        player.setVideoSink(&sink);
+        QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
+        QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+        start(player, vendor, "admin123", 2);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 20000);
+
+        QStringList texts;
+        for (const auto &args : messages)
+            texts << (args.at(0).toBool() ? args.at(1).toString() : QStringLiteral("<hide>"));
+        QCOMPARE(texts.mid(0, 4), QStringList({"正在连接...", "连接设备...", "拉取视频流...", "<hide>"}));
+
+        // The stream's size (Dahua recorders are always asked for the main stream), and
+        // the channel's colour with the chroma planes in place.
+        const Sample s = sample(frames.last().at(0).value<QVideoFrame>());
+        const NorvaleSim::Colour colour = m_recorder->channelColour(2);
+        const NorvaleSim::StreamFormat format =
+            vendor == DeviceTypeHK ? m_recorder->config().subStream : m_recorder->config().mainStream;
+        QCOMPARE(s.size, QSize(format.width, format.height));
+        QVERIFY2(qAbs(s.y - colour.y) <= 8, qPrintable(QString::number(s.y)));
+        QVERIFY2(qAbs(s.u - colour.u) <= 8, qPrintable(QStringLiteral("U %1 expected %2").arg(s.u).arg(colour.u)));
+        QVERIFY2(qAbs(s.v - colour.v) <= 8, qPrintable(QStringLiteral("V %1 expected %2").arg(s.v).arg(colour.v)));
+
+        player.close();
+        QVERIFY(!sink.videoFrame().isValid());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
+    }
+
+    void failuresAreShown_data()
+    {
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<QString>("pwd");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unsupported vendor") << 5 << "admin123" << "不支持的设备类型: 5";
+        QTest::newRow("HK login") << 1 << "wrong" << "登录失败:用户名密码错误。";
+        QTest::newRow("DH login") << 2 << "wrong" << "错误:密码不正确！";
+    }
+    void failuresAreShown()
+    {
+        QFETCH(int, vendor);
+        QFETCH(QString, pwd);
+        QFETCH(QString, text);
+        LiveChannelPlayer player;
+        QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
+        start(player, vendor, pwd);
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty() && messages.last().at(1).toString() == text, 20000);
+        QVERIFY(messages.last().at(0).toBool());
+        QCOMPARE(player.takeScreenshotWithPath("none.png"), QString());
+    }
+
+    void secondChannelSkipsTheLoginWait_data() { addVendors(); }
+    void secondChannelSkipsTheLoginWait()
+    {
+        QFETCH(int, vendor);
+        QVideoSink first;
+        QVideoSink second;
+        LiveChannelPlayer a;
+        LiveChannelPlayer b;
+        a.setVideoSink(&first);
+        b.setVideoSink(&second);
+        QSignalSpy firstFrames(&first, &QVideoSink::videoFrameChanged);
+        start(a, vendor);
+        QTRY_VERIFY_WITH_TIMEOUT(!firstFrames.isEmpty(), 20000);
+        // Same recorder id: the logged-in session is shared, so the stream is asked for
+        // before control returns to the event loop.
+        QSignalSpy messages(&b, &LiveChannelPlayer::showMessage);
+        b.start(QStringLiteral("NVR-%1").arg(m_nextId), "CAM-other", vendor, "127.0.0.1", m_recorder->port(),
+                "admin", "admin123", 2);
+        QCOMPARE(messages.last().at(1).toString(), QString("拉取视频流..."));
+        QCOMPARE(m_recorder->sessions(), 1);
+
+        // Pictures follow a new sink without a restart.
+        QVideoSink redirected;
+        QSignalSpy redirectedFrames(&redirected, &QVideoSink::videoFrameChanged);
+        a.setVideoSink(&redirected);
+        QTRY_VERIFY_WITH_TIMEOUT(redirectedFrames.count() >= 2, 20000);
+
+        // PTZ with the default speed, then screenshots of the last picture.
+        const size_t ptzBefore = m_recorder->ptzCommands().size();
+        QMetaObject::invokeMethod(&a, "ptzControl", Q_ARG(int, 0), Q_ARG(int, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->ptzCommands().size(), ptzBefore + 1, 10000);
+        const NorvaleSim::PtzCommand ptz = m_recorder->ptzCommands().back();
+        QCOMPARE(vendor == DeviceTypeHK ? ptz.speed : ptz.param2, 4);
+
+        const QString name = QStringLiteral("截图_%1.png").arg(vendor);
+        const QString path = a.takeScreenshotWithPath(name);
+        QCOMPARE(path, QFileInfo(QCoreApplication::applicationDirPath() + "/screenshot/" + name).absoluteFilePath());
+        QVERIFY(QImage(path).width() > 0);
+        QVERIFY(QFile::remove(path));
+
+        a.close();
+        QCOMPARE(m_recorder->sessions(), 1);
+        b.close();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
+    }
+
+    // Four players started and closed over and over must leave nothing open behind.
+    void repeatedStartAndCloseLeaveNothingBehind()
+    {
+        std::vector<std::unique_ptr<LiveChannelPlayer>> players;
+        QVideoSink sink;
+        for (int i = 0; i < 4; ++i) {
+            players.push_back(std::make_unique<LiveChannelPlayer>());
+            players.back()->setVideoSink(&sink);
+        }
+        for (int round = 0; round < 25; ++round) {
+            for (int i = 0; i < 4; ++i)
+                start(*players[size_t(i)], i % 2 ? DeviceTypeDH : DeviceTypeHK, "admin123", 1 + i % 2);
+            QTest::qWait(round % 5 == 0 ? 300 : 5);
+            for (auto &player : players)
+                player->close();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->liveViewers(), 0, 20000);
+    }
+};
+
+// Screenshots convert pictures with Qt Multimedia, which needs a GUI application.
+QTEST_MAIN(TestLivePlayer)
+#include "tst_liveplayer.moc"
