@@ -14,9 +14,13 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QSGRendererInterface>
 
 #include <memory>
+
+// The "FluentUI" module is a static plug-in; its documents live under qrc:/qt/qml.
+Q_IMPORT_QML_PLUGIN(FluentUIPlugin)
 
 namespace {
 
@@ -61,6 +65,11 @@ void Application::registerQmlTypes()
     // PlayBackChannelPlayer, AudioRecorder.
 }
 
+void Application::addImportPaths(QQmlEngine *engine)
+{
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
 void Application::setRootContext(QQmlEngine *engine)
 {
     QQmlContext *context = engine->rootContext();
@@ -85,6 +94,7 @@ int Application::run(int argc, char *argv[], const QUrl &root)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/image/logo.png")));
     registerQmlTypes();
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    addImportPaths(engine.get());
     TranslateHelper::getInstance()->init(engine.get());
     setRootContext(engine.get());
     quitOnBrokenRoot(*engine, root);

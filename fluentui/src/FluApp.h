@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// Application-wide settings the windows read when they are created.
+class FluApp : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool useSystemAppBar MEMBER m_useSystemAppBar NOTIFY useSystemAppBarChanged)
+    Q_PROPERTY(QUrl windowIcon MEMBER m_windowIcon NOTIFY windowIconChanged)
+    Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
+    Q_PROPERTY(QObject *launcher READ launcher NOTIFY launcherChanged)
+
+public:
+    explicit FluApp(QObject *parent = nullptr);
+
+    // The launcher is the root document; the locale names the language ("zh_CN", "en_US").
+    Q_INVOKABLE void init(QObject *launcher, const QString &locale = QString());
+
+    QString locale() const { return m_locale; }
+    QObject *launcher() const { return m_launcher; }
+
+Q_SIGNALS:
+    void useSystemAppBarChanged();
+    void windowIconChanged();
+    void localeChanged();
+    void launcherChanged();
+
+private:
+    bool m_useSystemAppBar = false;
+    QUrl m_windowIcon;
+    QString m_locale;
+    QPointer<QObject> m_launcher;
+};
