@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "component/CircularReveal.h"
+
 #include "AppInfo.h"
 #include "CrashCapture.h"
 #include "Log.h"
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QtQml/qqml.h>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QSGRendererInterface>
@@ -63,6 +66,7 @@ void Application::registerQmlTypes()
     // Types join here as they land, keeping this order: CircularReveal, FileWatcher,
     // NetworkCallable, NetworkParams, OpenGLItem, NetworkType, LiveChannelPlayer,
     // PlayBackChannelPlayer, AudioRecorder.
+    qmlRegisterType<CircularReveal>("Norvale", 1, 0, "CircularReveal");
 }
 
 void Application::addImportPaths(QQmlEngine *engine)

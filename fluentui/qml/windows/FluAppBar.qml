@@ -8,13 +8,14 @@ Rectangle {
     id: control
 
     readonly property var window: control.Window.window
+    readonly property bool inFluWindow: control.window !== null && control.window.launchMode !== undefined
     property string title: control.window ? control.window.title : ""
     property url icon: FluApp.windowIcon
-    property bool showClose: control.window ? control.window.showClose : true
-    property bool showMinimize: control.window ? control.window.showMinimize : true
-    property bool showMaximize: control.window ? control.window.showMaximize && !control.window.fixSize : true
-    property bool showDark: control.window ? control.window.showDark : false
-    property bool showStayTop: control.window ? control.window.showStayTop : false
+    property bool showClose: control.inFluWindow ? control.window.showClose : true
+    property bool showMinimize: control.inFluWindow ? control.window.showMinimize : true
+    property bool showMaximize: control.inFluWindow ? control.window.showMaximize && !control.window.fixSize : true
+    property bool showDark: control.inFluWindow ? control.window.showDark : false
+    property bool showStayTop: control.inFluWindow ? control.window.showStayTop : false
     property color textColor: FluTheme.fontPrimaryColor
     // Replaces the plain close; the main window asks before quitting.
     property var closeClickListener: null
