@@ -26,6 +26,9 @@ Q_SIGNALS:
     void nameChanged();
     void triggered(const QVariant &data);
 
+private Q_SLOTS:
+    void leaveBus();
+
 private:
     QString m_name;
 };

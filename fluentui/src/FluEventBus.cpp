@@ -20,10 +20,10 @@ FluEventBus *FluEventBus::create(QQmlEngine *, QJSEngine *)
 void FluEventBus::post(const QString &name, const QVariant &data)
 {
     // A handler may destroy listeners (a page switch) or add them, so walk a copy and
-    // skip whoever vanished meanwhile.
+    // skip whoever left meanwhile.
     const QList<QPointer<FluEvent>> listeners = m_events;
     for (const QPointer<FluEvent> &event : listeners) {
-        if (event && event->name() == name)
+        if (event && m_events.contains(event) && event->name() == name)
             emit event->triggered(data);
     }
 }

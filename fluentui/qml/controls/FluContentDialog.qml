@@ -123,6 +123,7 @@ T.Popup {
                 spacing: 8
 
                 FluButton {
+                    objectName: "neutralButton"
                     width: buttons.buttonWidth
                     anchors.verticalCenter: parent.verticalCenter
                     text: control.neutralText
@@ -131,6 +132,7 @@ T.Popup {
                 }
 
                 FluButton {
+                    objectName: "negativeButton"
                     width: buttons.buttonWidth
                     anchors.verticalCenter: parent.verticalCenter
                     text: control.negativeText
@@ -139,6 +141,7 @@ T.Popup {
                 }
 
                 FluButton {
+                    objectName: "positiveButton"
                     width: buttons.buttonWidth
                     anchors.verticalCenter: parent.verticalCenter
                     text: control.positiveText

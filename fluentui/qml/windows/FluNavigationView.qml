@@ -21,6 +21,7 @@ Item {
         : control.width >= 1000 ? FluNavigationViewType.Open
         : control.width >= 640 ? FluNavigationViewType.Compact : FluNavigationViewType.Minimal
     readonly property bool paneOpen: control.effectiveDisplayMode === FluNavigationViewType.Open || internal.overlayOpen
+    readonly property real paneWidth: pane.width
     readonly property var currentItem: internal.currentItem
     readonly property Item currentPage: pageLoader.item
     readonly property alias buttonMenu: buttonMenu

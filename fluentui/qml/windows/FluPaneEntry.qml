@@ -32,6 +32,7 @@ Column {
         sourceComponent: Rectangle {
             id: cell
 
+            objectName: control.entry.key
             readonly property bool selected: control.view.currentItem === control.entry
             readonly property bool expander: control.entry.kind === "expander"
             property bool open: true

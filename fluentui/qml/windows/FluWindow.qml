@@ -133,6 +133,7 @@ Window {
     FluInfoBar {
         id: infoBar
 
+        objectName: "infoBar"
         anchors.horizontalCenter: parent.horizontalCenter
         y: window.appBarHeight + 16
         z: 10
@@ -141,6 +142,7 @@ Window {
     FluLoadingOverlay {
         id: loading
 
+        objectName: "loadingOverlay"
         anchors.fill: parent
         z: 11
     }
