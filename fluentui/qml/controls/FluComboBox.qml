@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import FluentUI
 
 // A drop-down list over strings or objects (`textRole`, `valueRole`). When the model is
-// replaced, the current index is kept where the new list allows it and the shown text follows.
+// replaced, the shown text is that of the current index.
 T.ComboBox {
     id: control
 
@@ -14,25 +14,6 @@ T.ComboBox {
     rightPadding: 32
     hoverEnabled: true
     font: FluTextStyle.Body
-
-    onModelChanged: internal.keepIndex()
-    onCountChanged: internal.keepIndex()
-    onCurrentIndexChanged: internal.wantedIndex = control.currentIndex
-
-    QtObject {
-        id: internal
-
-        property int wantedIndex: control.currentIndex
-
-        // The template resets or keeps the index on a new model without updating the text;
-        // both are made to agree with the index the user last chose.
-        function keepIndex() {
-            const wanted = Math.min(internal.wantedIndex, control.count - 1)
-            if (control.currentIndex !== wanted)
-                control.currentIndex = wanted
-            internal.wantedIndex = wanted
-        }
-    }
 
     delegate: T.ItemDelegate {
         id: item
