@@ -109,6 +109,8 @@ int Application::run(int argc, char *argv[], const QUrl &root)
         qCInfo(lcShell) << "restarting with" << QApplication::arguments();
         QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments());
     }
+    // Windows closed while exiting are deleted later; let them go while the engine lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine.reset();
     app.reset();
     return exitCode;
