@@ -251,6 +251,13 @@ Item {
             height: parent.height
             sourceComponent: line.rightPart
             z: 1
+
+            Rectangle {
+                width: 1
+                height: parent.height
+                color: control.borderColor
+                visible: internal.rightWidth > 0
+            }
         }
     }
 

@@ -28,6 +28,7 @@ Column {
             property int duration: 2000
             readonly property bool dark: FluTheme.dark
 
+            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
             width: Math.min(row.implicitWidth + 32, 640)
             height: Math.max(row.implicitHeight + 20, 40)
             radius: 6

@@ -114,6 +114,13 @@ Window {
         property var hitTestItems: []
     }
 
+    // Also painted inside the scene, so grabs of the content show the window's colour.
+    Rectangle {
+        anchors.fill: parent
+        color: window.backgroundColor
+        z: -1
+    }
+
     Item {
         id: container
 
