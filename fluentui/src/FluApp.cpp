@@ -2,6 +2,8 @@
 
 #include "FluTextStyle.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 
 FluApp::FluApp(QObject *parent)
@@ -20,4 +22,14 @@ void FluApp::init(QObject *launcher, const QString &locale)
         m_locale = name;
         emit localeChanged();
     }
+}
+
+void FluApp::setWindowIcon(const QUrl &icon)
+{
+    if (icon == m_windowIcon)
+        return;
+    m_windowIcon = icon;
+    const QString path = icon.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + icon.path() : icon.toLocalFile();
+    QGuiApplication::setWindowIcon(QIcon(path));
+    emit windowIconChanged();
 }

@@ -12,7 +12,7 @@ class FluApp : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool useSystemAppBar MEMBER m_useSystemAppBar NOTIFY useSystemAppBarChanged)
-    Q_PROPERTY(QUrl windowIcon MEMBER m_windowIcon NOTIFY windowIconChanged)
+    Q_PROPERTY(QUrl windowIcon READ windowIcon WRITE setWindowIcon NOTIFY windowIconChanged)
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
     Q_PROPERTY(QObject *launcher READ launcher NOTIFY launcherChanged)
 
@@ -22,6 +22,9 @@ public:
     // The launcher is the root document; the locale names the language ("zh_CN", "en_US").
     Q_INVOKABLE void init(QObject *launcher, const QString &locale = QString());
 
+    QUrl windowIcon() const { return m_windowIcon; }
+    // Also the icon of every window (QML windows have no icon of their own).
+    void setWindowIcon(const QUrl &icon);
     QString locale() const { return m_locale; }
     QObject *launcher() const { return m_launcher; }
 
