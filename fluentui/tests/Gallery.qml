@@ -8,6 +8,8 @@ FluWindow {
 
     property alias dialog: dialog
     property alias table: table
+    property alias menu: menu
+    property alias combo: combo
 
     width: 1440
     height: 980
@@ -38,6 +40,13 @@ FluWindow {
         FluPaneItem { title: "实时视频"; icon: FluentIcons.ViewDashboard }
         FluPaneItem { title: "视频回放"; icon: FluentIcons.RotateCamera }
         FluPaneItem { title: "企业音箱"; icon: FluentIcons.SettingsDisplaySound }
+        FluPaneItemExpander {
+            title: "设备"
+            icon: FluentIcons.Devices
+
+            FluPaneItem { title: "视频服务器"; icon: FluentIcons.Devices }
+            FluPaneItem { title: "企业摄像头"; icon: FluentIcons.Video }
+        }
     }
 
     FluObject {
@@ -68,6 +77,19 @@ FluWindow {
             FluIconButton { iconSource: FluentIcons.History; text: "视频回放" }
             FluIconButton { iconSource: FluentIcons.Info; text: "通道信息" }
         }
+    }
+
+    FluMenu {
+        id: menu
+
+        x: 700
+        y: 300
+        width: 186
+
+        FluMenuItem { text: "打开窗口"; iconSource: FluentIcons.OpenInNewWindow }
+        FluMenuItem { text: "复制"; iconSource: FluentIcons.Copy }
+        FluMenuSeparator {}
+        FluMenuItem { text: "删除"; iconSource: FluentIcons.Delete }
     }
 
     FluContentDialog {
@@ -117,6 +139,12 @@ FluWindow {
 
                 Section {
                     heading: "按钮"
+
+                    FluMenuBar {
+                        FluMenu { title: "File"; FluMenuItem { text: "New..." } }
+                        FluMenu { title: "Edit"; FluMenuItem { text: "Cut" } }
+                        FluMenu { title: "Help"; FluMenuItem { text: "About" } }
+                    }
 
                     Flow {
                         width: 310
@@ -174,7 +202,7 @@ FluWindow {
                     Row {
                         spacing: 8
 
-                        FluComboBox { width: 120; model: ["全部", "在线", "离线"]; currentIndex: 1 }
+                        FluComboBox { id: combo; width: 120; model: ["全部", "在线", "离线"]; currentIndex: 1 }
                         FluSpinBox { from: 20; to: 120; value: 30 }
                     }
 
@@ -185,10 +213,12 @@ FluWindow {
                         FluCheckBox { text: "使用系统应用栏"; checked: true }
                         FluCheckBox { text: "沉浸式" }
                     }
-                    Row {
+                    FluRadioButtons {
+                        orientation: Qt.Horizontal
                         spacing: 12
+                        currentIndex: 0
 
-                        FluRadioButton { text: "主码流"; checked: true }
+                        FluRadioButton { text: "主码流" }
                         FluRadioButton { text: "子码流" }
                     }
                     Row {
@@ -251,6 +281,8 @@ FluWindow {
 
                     Row {
                         spacing: 6
+
+                        FluColorPicker { width: 30; height: 30 }
 
                         Repeater {
                             model: [FluColors.Yellow, FluColors.Orange, FluColors.Red, FluColors.Magenta,

@@ -31,6 +31,27 @@ TestCase {
     FluRadioButton { id: radioA; x: 10; y: 100; text: "主码流"; checked: true }
     FluRadioButton { id: radioB; x: 10; y: 140; text: "子码流" }
 
+    FluRadioButtons {
+        id: streamGroup
+
+        x: 10
+        y: 200
+
+        FluRadioButton { text: "按企业顺序" }
+        FluRadioButton { text: "随机播放"; checked: true }
+    }
+
+    FluRadioButtons {
+        id: otherGroup
+
+        x: 200
+        y: 200
+        currentIndex: 0
+
+        FluRadioButton { text: "主码流" }
+        FluRadioButton { text: "子码流" }
+    }
+
     FluButton {
         id: styled
 
@@ -99,6 +120,19 @@ TestCase {
         mouseClick(radioB)
         verify(radioB.checked)
         verify(!radioA.checked)
+    }
+
+    function test_radioGroupsAreIndependent() {
+        compare(streamGroup.currentIndex, 1)
+        compare(otherGroup.currentIndex, 0)
+        mouseClick(streamGroup.buttons[0])
+        compare(streamGroup.currentIndex, 0)
+        verify(!streamGroup.buttons[1].checked)
+        compare(otherGroup.currentIndex, 0)
+        verify(otherGroup.buttons[0].checked)
+        otherGroup.currentIndex = 1
+        verify(otherGroup.buttons[1].checked && !otherGroup.buttons[0].checked)
+        verify(streamGroup.buttons[0].checked)
     }
 
     function test_backgroundOverrideIsKept() {

@@ -3,7 +3,8 @@ import QtTest
 import FluentUI
 
 // Renders the module's gallery in both themes to PNG files beside the test
-// (gallery-light.png, gallery-dark.png, gallery-dialog-*.png), for a person to look at.
+// (gallery-light.png, gallery-dark.png, gallery-dialog-*.png, gallery-popups-*.png),
+// for a person to look at.
 TestCase {
     id: testCase
 
@@ -45,6 +46,13 @@ TestCase {
         waitForRendering(window.contentItem)
         testCase.save(window, "gallery-dialog-" + data.tag + ".png")
         window.dialog.close()
+        tryCompare(window.dialog, "visible", false)
+        window.menu.open()
+        window.combo.popup.open()
+        tryCompare(window.menu, "opened", true)
+        tryCompare(window.combo.popup, "opened", true)
+        waitForRendering(window.contentItem)
+        testCase.save(window, "gallery-popups-" + data.tag + ".png")
         window.destroy()
     }
 }
