@@ -99,6 +99,24 @@ TestCase {
         window.destroy()
     }
 
+    function test_contentPlacementUnderTheAppBar_data() {
+        return [
+            { tag: "own app bar", fits: false, buttons: true, top: 30 },
+            { tag: "immersive app bar", fits: true, buttons: true, top: 0 },
+            { tag: "frameless without buttons", fits: false, buttons: false, top: 0 }
+        ]
+    }
+
+    function test_contentPlacementUnderTheAppBar(data) {
+        const window = testCase.createWindow()
+        window.showClose = window.showMinimize = window.showMaximize = data.buttons
+        window.fitsAppBarWindows = data.fits
+        const button = findChild(window.contentItem, "button")
+        compare(button.mapToItem(null, 0, 0).y, data.top)
+        compare(window.appBar.visible, data.buttons)
+        window.destroy()
+    }
+
     function test_itemsReachTheirWindow() {
         const window = testCase.createWindow()
         const button = findChild(window.contentItem, "button")
