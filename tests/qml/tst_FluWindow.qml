@@ -117,6 +117,24 @@ TestCase {
         window.destroy()
     }
 
+    function test_hitTestVisibleItemsTakeClicksUnderTheAppBar_data() {
+        return [
+            { tag: "marked", marked: true, clicks: 1 },
+            { tag: "not marked", marked: false, clicks: 0 }
+        ]
+    }
+
+    function test_hitTestVisibleItemsTakeClicksUnderTheAppBar(data) {
+        const window = testCase.createWindow()
+        window.fitsAppBarWindows = true
+        const button = findChild(window.contentItem, "button")
+        if (data.marked)
+            window.setHitTestVisible(button)
+        mouseClick(button, 20, 10)
+        compare(window.clicks, data.clicks)
+        window.destroy()
+    }
+
     function test_itemsReachTheirWindow() {
         const window = testCase.createWindow()
         const button = findChild(window.contentItem, "button")
