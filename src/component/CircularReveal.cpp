@@ -49,7 +49,7 @@ void CircularReveal::setDarkToLight(bool darkToLight)
 void CircularReveal::start(int w, int h, const QPoint &center, int radius)
 {
     if (!m_target) {
-        qCWarning(lcReveal) << "start without a target; nothing to reveal";
+        qCWarning(lcComponent) << "start without a target; nothing to reveal";
         return;
     }
     if (m_animation->state() == QAbstractAnimation::Running) {
@@ -62,7 +62,7 @@ void CircularReveal::start(int w, int h, const QPoint &center, int radius)
     m_center = center;
     m_grabResult = m_target->grabToImage(QSize(w, h));
     if (!m_grabResult) {
-        qCWarning(lcReveal) << "the target cannot be grabbed (not in a shown window)";
+        qCWarning(lcComponent) << "the target cannot be grabbed (not in a shown window)";
         return;
     }
     connect(m_grabResult.data(), &QQuickItemGrabResult::ready, this, &CircularReveal::handleGrabResult);

@@ -1,18 +1,22 @@
 #include "Application.h"
 
-#include "component/CircularReveal.h"
-
 #include "AppInfo.h"
+#include "InitializrHelper.h"
 #include "CrashCapture.h"
 #include "Log.h"
 #include "LogCategories.h"
 #include "SettingsHelper.h"
 #include "TranslateHelper.h"
 #include "Version.h"
+#include "AudioRecorder.h"
+#include "component/CircularReveal.h"
+#include "component/FileWatcher.h"
+#include "component/OpenGLItem.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QtQml/qqml.h>
@@ -66,7 +70,11 @@ void Application::registerQmlTypes()
     // Types join here as they land, keeping this order: CircularReveal, FileWatcher,
     // NetworkCallable, NetworkParams, OpenGLItem, NetworkType, LiveChannelPlayer,
     // PlayBackChannelPlayer, AudioRecorder.
-    qmlRegisterType<CircularReveal>("Norvale", 1, 0, "CircularReveal");
+    const char uri[] = "Norvale";
+    qmlRegisterType<CircularReveal>(uri, 1, 0, "CircularReveal");
+    qmlRegisterType<FileWatcher>(uri, 1, 0, "FileWatcher");
+    qmlRegisterType<OpenGLItem>(uri, 1, 0, "OpenGLItem");
+    qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
 }
 
 void Application::addImportPaths(QQmlEngine *engine)
@@ -79,8 +87,9 @@ void Application::setRootContext(QQmlEngine *engine)
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppInfo"), AppInfo::getInstance());
     context->setContextProperty(QStringLiteral("SettingsHelper"), SettingsHelper::getInstance());
-    // "InitializrHelper" joins here, then "TranslateHelper", then "Network".
+    context->setContextProperty(QStringLiteral("InitializrHelper"), InitializrHelper::getInstance());
     context->setContextProperty(QStringLiteral("TranslateHelper"), TranslateHelper::getInstance());
+    // "Network" joins here.
 }
 
 int Application::run(int argc, char *argv[], const QUrl &root)

@@ -1,0 +1,42 @@
+// One TCP connection carrying protocol packets. Sending is safe from several threads;
+// receiving belongs to one thread. shutdown() wakes a blocked reader or writer.
+#pragma once
+
+#include "Wire.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace NorvaleWire {
+
+enum class ConnectResult { Ok, Refused, TimedOut, BadAddress };
+enum class ReadResult { Ok, TimedOut, Closed, Garbled };
+
+class TcpLink
+{
+public:
+    explicit TcpLink(int fd);
+    ~TcpLink();
+    TcpLink(const TcpLink &) = delete;
+    TcpLink &operator=(const TcpLink &) = delete;
+
+    static std::unique_ptr<TcpLink> connectTo(const std::string &host, uint16_t port, int timeoutMs,
+                                              ConnectResult &result);
+
+    bool send(const Packet &packet);
+    ReadResult receive(Packet &packet, int timeoutMs);
+    void shutdown();
+
+private:
+    bool waitReadable(int timeoutMs);
+
+    int m_fd;
+    std::mutex m_sendLock;
+    std::vector<uint8_t> m_pending;
+};
+
+// One request, one reply, on a connection of its own.
+ConnectResult exchange(const std::string &host, uint16_t port, int timeoutMs, const Fields &request, Fields &reply);
+
+} // namespace NorvaleWire

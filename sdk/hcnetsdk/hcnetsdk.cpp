@@ -1,0 +1,513 @@
+// libhcnetsdk.so: logins, live streams, playback and PTZ towards Hikvision recorders.
+#include "hcnetsdk.h"
+
+#include "Playback.h"
+#include "RecorderRequests.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <map>
+
+using namespace NorvaleSdk;
+
+namespace {
+
+constexpr int StallTimeoutMs = 5000;
+constexpr int MaxChannel = 1024;
+
+struct Login
+{
+    RecorderAddress address;
+
+    std::string token() const
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return m_token;
+    }
+    void setToken(const std::string &token)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        m_token = token;
+    }
+
+private:
+    mutable std::mutex lock;
+    std::string m_token; // empty while an asynchronous login is pending
+};
+
+struct Stream
+{
+    long long login = -1;
+    std::shared_ptr<StreamSession> session;
+    std::unique_ptr<Playback> playback; // null for a live stream
+    std::mutex lock;
+    bool started = false;
+    PLAYDATACALLBACK callback = nullptr;
+    void *user = nullptr;
+};
+
+struct Library
+{
+    std::atomic<int> initCount { 0 };
+    ThreadCounter threads;
+    ErrorSlot error;
+    HandleTable<Login> logins { 0 };
+    HandleTable<Stream> streams { 0 }; // live and playback handles share one numbering
+    std::atomic<int> connectTimeoutMs { 5000 };
+    std::atomic<int> reconnectIntervalMs { 30000 };
+    std::atomic<bool> reconnect { true };
+    std::mutex exceptionLock;
+    EXCEPTIONCALLBACK exceptionCallback = nullptr;
+    void *exceptionUser = nullptr;
+};
+
+Library &library()
+{
+    return leakedSingleton<Library>();
+}
+
+BOOL fail(DWORD code)
+{
+    library().error.set(code);
+    return 0;
+}
+
+LONG failHandle(DWORD code)
+{
+    library().error.set(code);
+    return -1;
+}
+
+bool initialised()
+{
+    if (library().initCount > 0)
+        return true;
+    library().error.set(NET_DVR_NOINIT);
+    return false;
+}
+
+DWORD errorFor(const std::string &result)
+{
+    static const std::map<std::string, DWORD> codes {
+        { "unreachable", NET_DVR_NETWORK_FAIL_CONNECT }, { "timeout", NET_DVR_NETWORK_RECV_TIMEOUT },
+        { "bad-password", NET_DVR_PASSWORD_ERROR },      { "no-user", NET_DVR_PASSWORD_ERROR },
+        { "locked", NET_DVR_USER_LOCKED },               { "too-many", NET_DVR_USER_EXHAUSTED },
+        { "no-channel", NET_DVR_CHANNEL_ERROR },         { "refused", NET_DVR_DVR_BUSY },
+        { "no-recordings", NET_DVR_NO_RECORDINGS },      { "bad-token", NET_DVR_USERNOTEXIST },
+    };
+    const auto it = codes.find(result);
+    return it == codes.end() ? static_cast<DWORD>(NET_DVR_NETWORK_ERRORDATA) : it->second;
+}
+
+std::string text(const char *field, std::size_t size)
+{
+    return std::string(field, strnlen(field, size));
+}
+
+void raiseException(DWORD type, long long login, long long handle)
+{
+    EXCEPTIONCALLBACK callback;
+    void *user;
+    {
+        std::lock_guard<std::mutex> lock(library().exceptionLock);
+        callback = library().exceptionCallback;
+        user = library().exceptionUser;
+    }
+    if (callback)
+        callback(type, static_cast<LONG>(login), static_cast<LONG>(handle), user);
+}
+
+void fillDeviceInfo(const LoginReply &reply, NET_DVR_DEVICEINFO_V30 &info)
+{
+    std::memset(&info, 0, sizeof info);
+    std::strncpy(reinterpret_cast<char *>(info.sSerialNumber), reply.serial.c_str(), sizeof info.sSerialNumber - 1);
+    info.byChanNum = static_cast<BYTE>(reply.channels);
+    info.byStartChan = static_cast<BYTE>(reply.startChannel);
+    info.byDVRType = 1;
+}
+
+// Runs the exchange and completes the pending entry; the result code, 0 on success.
+DWORD completeLogin(long long handle, const std::string &user, const std::string &password,
+                    NET_DVR_DEVICEINFO_V30 &info)
+{
+    const auto entry = library().logins.get(handle);
+    if (!entry)
+        return NET_DVR_USERNOTEXIST;
+    const LoginReply reply = login(entry->address, user, password);
+    if (reply.result != "ok" || reply.token.empty()) {
+        library().logins.take(handle);
+        return errorFor(reply.result);
+    }
+    entry->setToken(reply.token);
+    fillDeviceInfo(reply, info);
+    return 0;
+}
+
+void attachPlaybackSink(long long handle, Stream &stream)
+{
+    std::lock_guard<std::mutex> lock(stream.lock);
+    if (!stream.started || !stream.callback) {
+        stream.session->setDataSink(nullptr);
+        return;
+    }
+    const auto callback = stream.callback;
+    void *user = stream.user;
+    stream.session->setDataSink([handle, callback, user](const uint8_t *data, std::size_t size, bool isHeader) {
+        callback(static_cast<LONG>(handle), isHeader ? NET_DVR_SYSHEAD : NET_DVR_STREAMDATA,
+                 const_cast<BYTE *>(data), static_cast<DWORD>(size), user);
+    });
+}
+
+std::shared_ptr<Stream> playbackStream(LONG handle)
+{
+    auto stream = library().streams.get(handle);
+    return stream && stream->playback ? stream : nullptr;
+}
+
+void stopStream(const std::shared_ptr<Stream> &stream)
+{
+    if (stream)
+        stream->session->stop();
+}
+
+BOOL playbackControl(LONG handle, DWORD code, const void *in, DWORD inLen, DWORD *out)
+{
+    const auto stream = playbackStream(handle);
+    if (!stream)
+        return fail(NET_DVR_PARAMETER_ERROR);
+    Playback &playback = *stream->playback;
+    NorvaleWire::Fields control;
+    switch (code) {
+    case NET_DVR_PLAYSTART:
+    case NET_DVR_PLAYSTOP: {
+        {
+            std::lock_guard<std::mutex> lock(stream->lock);
+            stream->started = code == NET_DVR_PLAYSTART;
+        }
+        attachPlaybackSink(handle, *stream);
+        return 1;
+    }
+    case NET_DVR_PLAYGETPOS:
+        if (!out)
+            return fail(NET_DVR_PARAMETER_ERROR);
+        *out = static_cast<DWORD>(playback.percent(*stream->session));
+        return 1;
+    case NET_DVR_PLAYPAUSE:
+    case NET_DVR_PLAYRESTART:
+        control = Playback::pause(code == NET_DVR_PLAYPAUSE);
+        break;
+    case NET_DVR_PLAYFAST:
+        control = playback.faster();
+        break;
+    case NET_DVR_PLAYSLOW:
+        control = playback.slower();
+        break;
+    case NET_DVR_PLAYNORMAL:
+        control = playback.normal();
+        break;
+    case NET_DVR_PLAYSTARTAUDIO:
+    case NET_DVR_PLAYSTOPAUDIO:
+        control = Playback::sound(code == NET_DVR_PLAYSTARTAUDIO);
+        break;
+    case NET_DVR_PLAYSETTIME: {
+        if (!in || inLen < sizeof(NET_DVR_TIME_EX))
+            return fail(NET_DVR_PARAMETER_ERROR);
+        NET_DVR_TIME_EX time;
+        std::memcpy(&time, in, sizeof time);
+        const long long seconds = NorvaleWire::secondsFromCivil(time.wYear, time.byMonth, time.byDay, time.byHour,
+                                                                time.byMinute, time.bySecond);
+        if (!playback.seekTo(seconds, control))
+            return fail(NET_DVR_PARAMETER_ERROR);
+        break;
+    }
+    default:
+        return fail(NET_DVR_PARAMETER_ERROR);
+    }
+    return stream->session->sendControl(control) ? 1 : fail(NET_DVR_NETWORK_FAIL_CONNECT);
+}
+
+} // namespace
+
+extern "C" {
+
+BOOL NET_DVR_Init(void)
+{
+    ++library().initCount;
+    return 1;
+}
+
+BOOL NET_DVR_Cleanup(void)
+{
+    int count = library().initCount.load();
+    do {
+        if (count <= 0)
+            return fail(NET_DVR_NOINIT);
+    } while (!library().initCount.compare_exchange_weak(count, count - 1));
+    if (count > 1)
+        return 1;
+    // The last clean-up closes whatever is still open.
+    for (const auto &stream : library().streams.takeIf([](const Stream &) { return true; }))
+        stopStream(stream);
+    for (const auto &entry : library().logins.takeIf([](const Login &) { return true; }))
+        if (!entry->token().empty())
+            logout(entry->address, entry->token());
+    return 1;
+}
+
+BOOL NET_DVR_SetConnectTime(DWORD dwWaitTime, DWORD)
+{
+    if (dwWaitTime == 0)
+        return fail(NET_DVR_PARAMETER_ERROR);
+    library().connectTimeoutMs = static_cast<int>(std::min<DWORD>(dwWaitTime, 600000));
+    return 1;
+}
+
+BOOL NET_DVR_SetReconnect(DWORD dwInterval, BOOL bEnableRecon)
+{
+    library().reconnectIntervalMs = static_cast<int>(std::min<DWORD>(std::max<DWORD>(dwInterval, 100), 600000));
+    library().reconnect = bEnableRecon != 0;
+    return 1;
+}
+
+DWORD NET_DVR_GetLastError(void)
+{
+    // Decoder failures are read here too: the more recent error of the two libraries wins.
+    uint32_t code = library().error.code();
+    void *decoder = dlopen("libPlayCtrl.so", RTLD_NOW | RTLD_NOLOAD);
+    if (!decoder)
+        return code;
+    using StubLastError = DWORD (*)(uint64_t *);
+    if (auto decoderError = reinterpret_cast<StubLastError>(dlsym(decoder, "PlayM4_StubLastError"))) {
+        uint64_t stamp = 0;
+        const DWORD decoderCode = decoderError(&stamp);
+        if (stamp > library().error.stamp())
+            code = decoderCode;
+    }
+    dlclose(decoder);
+    return code;
+}
+
+LONG NET_DVR_Login_V40(NET_DVR_USER_LOGIN_INFO *pLoginInfo, NET_DVR_DEVICEINFO_V40 *lpDeviceInfo)
+{
+    if (!initialised())
+        return -1;
+    if (!pLoginInfo || (pLoginInfo->bUseAsynLogin && !pLoginInfo->cbLoginResult)
+        || (!pLoginInfo->bUseAsynLogin && !lpDeviceInfo))
+        return failHandle(NET_DVR_PARAMETER_ERROR);
+    auto entry = std::make_shared<Login>();
+    entry->address.host = text(pLoginInfo->sDeviceAddress, sizeof pLoginInfo->sDeviceAddress);
+    entry->address.port = pLoginInfo->wPort;
+    entry->address.timeoutMs = library().connectTimeoutMs;
+    const std::string user = text(pLoginInfo->sUserName, sizeof pLoginInfo->sUserName);
+    const std::string password = text(pLoginInfo->sPassword, sizeof pLoginInfo->sPassword);
+    const long long handle = library().logins.add(entry);
+
+    if (!pLoginInfo->bUseAsynLogin) {
+        const DWORD code = completeLogin(handle, user, password, lpDeviceInfo->struDeviceV30);
+        return code == 0 ? static_cast<LONG>(handle) : failHandle(code);
+    }
+    const auto callback = pLoginInfo->cbLoginResult;
+    void *callbackUser = pLoginInfo->pUser;
+    library().threads.start([handle, user, password, callback, callbackUser] {
+        NET_DVR_DEVICEINFO_V30 info {};
+        const DWORD code = completeLogin(handle, user, password, info);
+        if (code != 0)
+            library().error.set(code);
+        callback(code == 0 ? static_cast<LONG>(handle) : -1, code == 0 ? 1 : 0, code == 0 ? &info : nullptr,
+                 callbackUser);
+    }).detach();
+    return static_cast<LONG>(handle);
+}
+
+BOOL NET_DVR_Logout(LONG lUserID)
+{
+    if (!initialised())
+        return 0;
+    const auto entry = library().logins.take(lUserID);
+    if (!entry)
+        return fail(NET_DVR_USERNOTEXIST);
+    for (const auto &stream : library().streams.takeIf([lUserID](const Stream &s) { return s.login == lUserID; }))
+        stopStream(stream);
+    if (!entry->token().empty())
+        logout(entry->address, entry->token());
+    return 1;
+}
+
+LONG NET_DVR_RealPlay_V40(LONG lUserID, NET_DVR_PREVIEWINFO *lpPreviewInfo, REALDATACALLBACK fRealDataCallBack,
+                          void *pUser)
+{
+    if (!initialised())
+        return -1;
+    const auto entry = library().logins.get(lUserID);
+    if (!entry || entry->token().empty())
+        return failHandle(NET_DVR_USERNOTEXIST);
+    if (!lpPreviewInfo || lpPreviewInfo->lChannel < 0 || lpPreviewInfo->lChannel > MaxChannel)
+        return failHandle(NET_DVR_PARAMETER_ERROR);
+    auto stream = std::make_shared<Stream>();
+    stream->login = lUserID;
+    stream->session = std::make_shared<StreamSession>(
+        entry->address, liveRequest(entry->token(), lpPreviewInfo->lChannel, lpPreviewInfo->dwStreamType == 1),
+        library().threads);
+    const std::string result = stream->session->open();
+    if (result != "ok") {
+        stream->session->stop();
+        return failHandle(errorFor(result));
+    }
+    const long long handle = library().streams.add(stream);
+    if (fRealDataCallBack) {
+        stream->session->setDataSink([handle, fRealDataCallBack, pUser](const uint8_t *data, std::size_t size,
+                                                                          bool isHeader) {
+            fRealDataCallBack(static_cast<LONG>(handle), isHeader ? NET_DVR_SYSHEAD : NET_DVR_STREAMDATA,
+                              const_cast<BYTE *>(data), static_cast<DWORD>(size), pUser);
+        });
+    }
+    const long long login = lUserID;
+    stream->session->setEventSink([handle, login](StreamEvent event) {
+        if (event == StreamEvent::Dropped)
+            raiseException(EXCEPTION_RECONNECT, login, handle);
+        else if (event == StreamEvent::Reconnected)
+            raiseException(PREVIEW_RECONNECTSUCCESS, login, handle);
+    });
+    stream->session->start(library().reconnect, library().reconnectIntervalMs, StallTimeoutMs);
+    return static_cast<LONG>(handle);
+}
+
+BOOL NET_DVR_StopRealPlay(LONG lRealHandle)
+{
+    const auto stream = library().streams.get(lRealHandle);
+    if (!stream || stream->playback)
+        return fail(NET_DVR_PARAMETER_ERROR);
+    library().streams.take(lRealHandle);
+    stopStream(stream);
+    return 1;
+}
+
+BOOL NET_DVR_SetExceptionCallBack_V30(UINT, HWND, EXCEPTIONCALLBACK fExceptionCallBack, void *pUser)
+{
+    std::lock_guard<std::mutex> lock(library().exceptionLock);
+    library().exceptionCallback = fExceptionCallBack;
+    library().exceptionUser = pUser;
+    return 1;
+}
+
+BOOL NET_DVR_PTZControlWithSpeed_Other(LONG lUserID, LONG lChannel, DWORD dwPTZCommand, DWORD dwStop, DWORD dwSpeed)
+{
+    if (!initialised())
+        return 0;
+    const auto entry = library().logins.get(lUserID);
+    if (!entry || entry->token().empty())
+        return fail(NET_DVR_USERNOTEXIST);
+    if (dwSpeed < 1 || dwSpeed > 7)
+        return fail(NET_DVR_PARAMETER_ERROR);
+    const std::string result = request(entry->address,
+                                       { { "cmd", "ptz" },
+                                         { "token", entry->token() },
+                                         { "channel", std::to_string(lChannel) },
+                                         { "command", std::to_string(dwPTZCommand) },
+                                         { "stop", std::to_string(dwStop) },
+                                         { "speed", std::to_string(dwSpeed) } });
+    return result == "ok" ? 1 : fail(errorFor(result));
+}
+
+LONG NET_DVR_PlayBackByTime_V40(LONG lUserID, const NET_DVR_VOD_PARA *pVodPara)
+{
+    if (!initialised())
+        return -1;
+    const auto entry = library().logins.get(lUserID);
+    if (!entry || entry->token().empty())
+        return failHandle(NET_DVR_USERNOTEXIST);
+    if (!pVodPara)
+        return failHandle(NET_DVR_PARAMETER_ERROR);
+    const NET_DVR_TIME &b = pVodPara->struBeginTime;
+    const NET_DVR_TIME &e = pVodPara->struEndTime;
+    const long long begin = NorvaleWire::secondsFromCivil(static_cast<int>(b.dwYear), static_cast<int>(b.dwMonth),
+                                                          static_cast<int>(b.dwDay), static_cast<int>(b.dwHour),
+                                                          static_cast<int>(b.dwMinute), static_cast<int>(b.dwSecond));
+    const long long end = NorvaleWire::secondsFromCivil(static_cast<int>(e.dwYear), static_cast<int>(e.dwMonth),
+                                                        static_cast<int>(e.dwDay), static_cast<int>(e.dwHour),
+                                                        static_cast<int>(e.dwMinute), static_cast<int>(e.dwSecond));
+    if (end <= begin || b.dwMonth < 1 || b.dwMonth > 12 || e.dwMonth < 1 || e.dwMonth > 12)
+        return failHandle(32);
+    const int channel = static_cast<int>(pVodPara->struIDInfo.dwChannel);
+    auto stream = std::make_shared<Stream>();
+    stream->login = lUserID;
+    stream->playback = std::make_unique<Playback>(begin, end);
+    stream->session = std::make_shared<StreamSession>(entry->address,
+                                                      playbackRequest(entry->token(), channel, begin, end),
+                                                      library().threads);
+    const std::string result = stream->session->open();
+    if (result != "ok") {
+        stream->session->stop();
+        return failHandle(errorFor(result));
+    }
+    const long long handle = library().streams.add(stream);
+    const long long login = lUserID;
+    stream->session->setEventSink([handle, login](StreamEvent event) {
+        if (event == StreamEvent::Dropped)
+            raiseException(EXCEPTION_PLAYBACK, login, handle);
+    });
+    stream->session->start(false, 0, 0);
+    return static_cast<LONG>(handle);
+}
+
+BOOL NET_DVR_SetPlayDataCallBack_V40(LONG lPlayHandle, PLAYDATACALLBACK fPlayDataCallBack, void *pUser)
+{
+    const auto stream = playbackStream(lPlayHandle);
+    if (!stream)
+        return fail(NET_DVR_PARAMETER_ERROR);
+    {
+        std::lock_guard<std::mutex> lock(stream->lock);
+        stream->callback = fPlayDataCallBack;
+        stream->user = pUser;
+    }
+    attachPlaybackSink(lPlayHandle, *stream);
+    return 1;
+}
+
+BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwControlCode, void *lpInBuffer, DWORD dwInLen,
+                                 void *lpOutBuffer, DWORD *lpOutLen)
+{
+    DWORD value = 0;
+    const BOOL ok = playbackControl(lPlayHandle, dwControlCode, lpInBuffer, dwInLen, &value);
+    if (dwControlCode == NET_DVR_PLAYGETPOS) {
+        // A failed query reads as 0xFFFFFFFF.
+        const DWORD reported = ok ? value : 0xFFFFFFFFu;
+        if (lpOutBuffer)
+            std::memcpy(lpOutBuffer, &reported, sizeof reported);
+        if (lpOutLen)
+            *lpOutLen = sizeof(DWORD);
+    }
+    return ok;
+}
+
+BOOL NET_DVR_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, DWORD dwInValue, DWORD *lpOutValue)
+{
+    DWORD value = 0xFFFFFFFFu;
+    const BOOL ok = playbackControl(lPlayHandle, dwControlCode, &dwInValue, sizeof dwInValue, &value);
+    if (lpOutValue)
+        *lpOutValue = value;
+    return ok;
+}
+
+BOOL NET_DVR_StopPlayBack(LONG lPlayHandle)
+{
+    const auto stream = playbackStream(lPlayHandle);
+    if (!stream)
+        return fail(NET_DVR_PARAMETER_ERROR);
+    library().streams.take(lPlayHandle);
+    stopStream(stream);
+    return 1;
+}
+
+void NET_DVR_StubCounts(NET_DVR_STUB_COUNTS *counts)
+{
+    if (!counts)
+        return;
+    counts->initCount = library().initCount;
+    counts->logins = library().logins.size();
+    counts->streams = library().streams.size();
+    counts->threads = library().threads.count();
+}
+
+} // extern "C"
