@@ -12,12 +12,13 @@ FluApp::FluApp(QObject *parent)
 {
 }
 
-void FluApp::init(QObject *launcher, const QString &locale)
+void FluApp::init(QObject *launcher, const QVariant &locale)
 {
     FluTextStyle::installFonts();
     m_launcher = launcher;
     emit launcherChanged();
-    const QString name = locale.isEmpty() ? QLocale().name() : locale;
+    const QString given = locale.typeId() == QMetaType::QLocale ? locale.value<QLocale>().name() : locale.toString();
+    const QString name = given.isEmpty() ? QLocale().name() : given;
     if (name != m_locale) {
         m_locale = name;
         emit localeChanged();

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 // Application-wide settings the windows read when they are created.
@@ -19,8 +20,8 @@ class FluApp : public QObject
 public:
     explicit FluApp(QObject *parent = nullptr);
 
-    // The launcher is the root document; the locale names the language ("zh_CN", "en_US").
-    Q_INVOKABLE void init(QObject *launcher, const QString &locale = QString());
+    // The launcher is the root document; the locale is a name ("zh_CN") or a Qt.locale().
+    Q_INVOKABLE void init(QObject *launcher, const QVariant &locale = QVariant());
 
     QUrl windowIcon() const { return m_windowIcon; }
     // Also the icon of every window (QML windows have no icon of their own).
