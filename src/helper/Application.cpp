@@ -13,6 +13,7 @@
 #include "TranslateHelper.h"
 #include "Version.h"
 #include "AudioRecorder.h"
+#include "component/CircularReveal.h"
 #include "component/FileWatcher.h"
 #include "component/OpenGLItem.h"
 #include "LiveChannelPlayer.h"
@@ -23,10 +24,15 @@
 #include <QQmlEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QtQml/qqml.h>
 #include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QSGRendererInterface>
 
 #include <memory>
+
+// The "FluentUI" module is a static plug-in; its documents live under qrc:/qt/qml.
+Q_IMPORT_QML_PLUGIN(FluentUIPlugin)
 
 namespace {
 
@@ -70,6 +76,7 @@ void Application::registerQmlTypes()
     // NetworkCallable, NetworkParams, OpenGLItem, NetworkType, LiveChannelPlayer,
     // PlayBackChannelPlayer, AudioRecorder.
     const char uri[] = "Norvale";
+    qmlRegisterType<CircularReveal>(uri, 1, 0, "CircularReveal");
     qmlRegisterType<FileWatcher>(uri, 1, 0, "FileWatcher");
     qmlRegisterType<NetworkCallable>(uri, 1, 0, "NetworkCallable");
     qmlRegisterType<NetworkParams>(uri, 1, 0, "NetworkParams");
@@ -78,6 +85,11 @@ void Application::registerQmlTypes()
                                      QStringLiteral("Access to enums & flags only"));
     qmlRegisterType<Talvenix::LiveChannelPlayer>(uri, 1, 0, "LiveChannelPlayer");
     qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
+}
+
+void Application::addImportPaths(QQmlEngine *engine)
+{
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 
 void Application::setRootContext(QQmlEngine *engine)
@@ -105,6 +117,7 @@ int Application::run(int argc, char *argv[], const QUrl &root)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/image/logo.png")));
     registerQmlTypes();
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    addImportPaths(engine.get());
     TranslateHelper::getInstance()->init(engine.get());
     setRootContext(engine.get());
     quitOnBrokenRoot(*engine, root);
@@ -115,6 +128,8 @@ int Application::run(int argc, char *argv[], const QUrl &root)
         qCInfo(lcShell) << "restarting with" << QApplication::arguments();
         QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments());
     }
+    // Windows closed while exiting are deleted later; let them go while the engine lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine.reset();
     app.reset();
     return exitCode;

@@ -17,6 +17,9 @@ int run(int argc, char *argv[], const QUrl &root = QUrl(QStringLiteral("qrc:/qml
 // The native types of the module "Norvale" 1.0, in the order the documents expect.
 void registerQmlTypes();
 
+// Where the engine finds the modules linked into the program ("FluentUI").
+void addImportPaths(QQmlEngine *engine);
+
 // The process-wide objects every document reaches by name, without an import.
 void setRootContext(QQmlEngine *engine);
 

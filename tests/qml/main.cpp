@@ -22,7 +22,11 @@ public Q_SLOTS:
         Application::registerQmlTypes();
     }
 
-    void qmlEngineAvailable(QQmlEngine *engine) { Application::setRootContext(engine); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        Application::addImportPaths(engine);
+        Application::setRootContext(engine);
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(norvale, Setup)

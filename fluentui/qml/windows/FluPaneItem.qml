@@ -1,0 +1,17 @@
+import QtQml
+import FluentUI
+
+// One entry of a navigation view. `kind` tells entries apart while walking a FluObject.
+QtObject {
+    readonly property string kind: "paneItem"
+    property string key: FluTools.uuid()
+    property string title: ""
+    property int icon: FluentIcons.None
+    property url url
+    property var extra: ({})
+    // A Component of a FluMenu, opened on right-click with the item as its contextItem.
+    property Component menuDelegate: null
+    property bool visible: true
+
+    signal tap()
+}

@@ -1,0 +1,3 @@
+#include "FluLogging.h"
+
+Q_LOGGING_CATEGORY(lcFluent, "fluentui")

@@ -1,0 +1,3 @@
+TestPage {
+    title: "其他页面"
+}

@@ -1,0 +1,5 @@
+import FluentUI
+
+RoutedWindow {
+    launchMode: FluWindowType.SingleInstance
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtTest
+import FluentUI
+
+TestCase {
+    id: testCase
+
+    name: "FluApp"
+
+    function init() {
+        testCase.failOnWarning(/.*/)
+    }
+
+    function test_initTakesTheLocale_data() {
+        return [
+            { tag: "a name", locale: "en_US", expected: "en_US" },
+            { tag: "a locale object", locale: Qt.locale("zh_CN"), expected: "zh_CN" }
+        ]
+    }
+
+    function test_initTakesTheLocale(data) {
+        FluApp.init(testCase, data.locale)
+        compare(FluApp.locale, data.expected)
+        compare(FluApp.launcher, testCase)
+    }
+
+    function test_windowIcon() {
+        FluApp.windowIcon = "qrc:/res/image/logo.png"
+        compare(FluApp.windowIcon, "qrc:/res/image/logo.png")
+    }
+}

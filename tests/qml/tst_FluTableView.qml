@@ -1,0 +1,148 @@
+import QtQuick
+import QtTest
+import FluentUI
+
+TestCase {
+    id: testCase
+
+    name: "FluTableView"
+    visible: true
+    width: 900
+    height: 500
+    when: windowShown
+
+    Component {
+        id: onlineCell
+
+        FluText {
+            objectName: "onlineCell"
+            text: options.onLine ? "在线" : "离线"
+            color: options.onLine ? "#4CAF50" : "#F44336"
+        }
+    }
+
+    FluTableView {
+        id: table
+
+        width: 700
+        height: 400
+        columnSource: [
+            { title: "名称", dataIndex: "name", width: 150, frozen: true },
+            { title: "序列号", dataIndex: "serial", width: 250, minimumWidth: 200, maximumWidth: 400 },
+            { title: "状态", dataIndex: "onLine", width: 200 },
+            { title: "地址", dataIndex: "ip", width: 200 },
+            { title: "操作", dataIndex: "action", width: 120, frozen: true }
+        ]
+    }
+
+    function rows(keys) {
+        return keys.map(key => ({
+            _key: key,
+            _minimumHeight: 40,
+            name: "服务器" + key,
+            serial: "SN-" + key,
+            onLine: table.customItem(onlineCell, { onLine: key % 2 === 1 }),
+            ip: "127.0.0." + key,
+            action: "操作" + key
+        }))
+    }
+
+    function findText(root, text) {
+        if (root.text === text)
+            return root
+        for (let i = 0; i < root.children.length; ++i) {
+            const found = testCase.findText(root.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function init() {
+        testCase.failOnWarning(/.*/)
+        table.startRowIndex = 1
+        table.showRowNumber = true
+        table.clearSelection()
+        table.dataSource = testCase.rows([1, 2, 3])
+        waitForItemPolished(table)
+    }
+
+    function test_cellsShowTheirFields() {
+        verify(testCase.findText(table, "服务器2"))
+        verify(testCase.findText(table, "SN-3"))
+        verify(testCase.findText(table, "名称"))
+    }
+
+    function test_customItemDrawsWithItsOptions() {
+        const online = testCase.findText(table, "在线")
+        const offline = testCase.findText(table, "离线")
+        verify(online && offline)
+        compare(online.color, Qt.color("#4CAF50"))
+        compare(offline.color, Qt.color("#F44336"))
+    }
+
+    function test_rowNumbersStartAtStartRowIndex_data() {
+        return [
+            { tag: "first page", start: 1, expected: ["1", "2", "3"] },
+            { tag: "third page of 30", start: 61, expected: ["61", "62", "63"] }
+        ]
+    }
+
+    function test_rowNumbersStartAtStartRowIndex(data) {
+        table.startRowIndex = data.start
+        for (const number of data.expected)
+            verify(testCase.findText(table, number), number)
+    }
+
+    function test_rowHeightFromMinimumHeight() {
+        table.dataSource = testCase.rows([1]).map(row => Object.assign(row, { _minimumHeight: 35 }))
+        waitForItemPolished(table)
+        const cell = testCase.findText(table, "服务器1")
+        compare(cell.height, 35)
+    }
+
+    function test_selectionFollowsTheKey() {
+        mouseClick(testCase.findText(table, "SN-2"))
+        compare(table.currentIndex(), 1)
+        compare(table.getRow(table.currentIndex()).name, "服务器2")
+        table.dataSource = testCase.rows([5, 2, 1])
+        compare(table.currentIndex(), 1)
+        table.dataSource = testCase.rows([2, 1])
+        compare(table.currentIndex(), 0)
+        table.dataSource = testCase.rows([7, 8])
+        compare(table.currentIndex(), -1)
+        table.dataSource = []
+        compare(table.currentIndex(), -1)
+    }
+
+    function test_frozenColumnsPinLeftAndRight() {
+        const name = testCase.findText(table, "服务器1")
+        const action = testCase.findText(table, "操作1")
+        const ip = testCase.findText(table, "127.0.0.1")
+        const nameX = name.mapToItem(table, 0, 0).x
+        const actionX = action.mapToItem(table, 0, 0).x
+        const ipX = ip.mapToItem(table, 0, 0).x
+        table.columnSource = table.columnSource
+        mouseWheel(table, 350, 200, -400, 0)
+        compare(name.mapToItem(table, 0, 0).x, nameX)
+        compare(action.mapToItem(table, 0, 0).x, actionX)
+        verify(ip.mapToItem(table, 0, 0).x < ipX)
+        compare(actionX + action.width + 10, table.width)
+    }
+
+    function test_headerEdgeResizesWithinLimits_data() {
+        return [
+            { tag: "grows to its maximum", drag: 300, expected: 400 },
+            { tag: "shrinks to its minimum", drag: -200, expected: 200 }
+        ]
+    }
+
+    function test_headerEdgeResizesWithinLimits(data) {
+        table.columnSource = table.columnSource
+        const header = testCase.findText(table, "序列号")
+        const edgeX = header.mapToItem(table, header.width + 10, 0).x
+        mouseDrag(table, edgeX, 20, data.drag, 0)
+        waitForItemPolished(table)
+        compare(header.width + 20, data.expected)
+    }
+}
