@@ -3,14 +3,11 @@
 #include "DHNetSdk.h"
 #include "DHPlaySdk.h"
 #include "ErrorMessage.h"
-#include "PictureFrame.h"
 
 namespace Talvenix {
 
 namespace {
 constexpr uint32_t kDecoderBuffer = 0x300000;
-constexpr int kFramePicture = 3; // I420
-constexpr int kFramePcm = 101;   // 16-bit PCM, 8000 Hz mono
 constexpr DWORD kRawStream = 0;
 constexpr DWORD kCallbackFlags = 15;
 } // namespace
@@ -28,8 +25,10 @@ struct LiveCallbacksDH
 
     static void onDecoded(int32_t, char *buffer, int32_t size, PLAY_FRAME_INFO *info, void *user)
     {
-        if (user && size > 0 && buffer && info)
-            static_cast<LiveChannel_DH *>(user)->decoded(buffer, size, info->nWidth, info->nHeight, info->nType);
+        if (!user || size <= 0 || !buffer || !info)
+            return;
+        static_cast<LiveChannel_DH *>(user)->emitDecoded(buffer, size, info->nWidth, info->nHeight, info->nType,
+                                                         PictureFrame::ChromaOrder::UV);
     }
 };
 
@@ -74,18 +73,6 @@ void LiveChannel_DH::reportFailure()
 {
     const int code = int(DHNetSdk::instance().lastError() & 0x7FFFFFFF);
     Q_EMIT showMessage(true, tr("错误:") + ErrorMessage::getDHErrorMessage(code));
-}
-
-void LiveChannel_DH::decoded(const char *buffer, qint32 size, int width, int height, int type)
-{
-    if (type == kFramePicture) {
-        const QVideoFrame frame =
-            PictureFrame::fromBuffer(buffer, size, width, height, PictureFrame::ChromaOrder::UV);
-        if (frame.isValid())
-            Q_EMIT ShowVideoFrame(frame);
-    } else if (type == kFramePcm) {
-        Q_EMIT ShowAudioFrame(QByteArray(buffer, size), 8000, 1);
-    }
 }
 
 bool LiveChannel_DH::stop()

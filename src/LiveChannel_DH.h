@@ -25,7 +25,6 @@ protected:
 private:
     friend struct LiveCallbacksDH; // the library callbacks, with the libraries' own signatures
 
-    void decoded(const char *buffer, qint32 size, int width, int height, int type);
     void reportFailure();
 
     std::atomic<int64_t> m_realHandle{0};

@@ -2,7 +2,6 @@
 
 #include "ErrorMessage.h"
 #include "HCNetSdk.h"
-#include "PictureFrame.h"
 #include "PlayCtrlSdk.h"
 
 #include <QMap>
@@ -17,8 +16,6 @@ namespace Talvenix {
 namespace {
 
 constexpr DWORD kDecoderBuffer = 0x100000;
-constexpr int kFramePicture = 3; // YV12
-constexpr int kFramePcm = 101;   // 16-bit PCM, 8000 Hz mono
 
 // Real-play handle -> channel, for the callbacks that only carry a handle. Held for the
 // whole handling of a found channel, so stop() cannot pull the channel away under it.
@@ -58,7 +55,8 @@ struct LiveCallbacksHK
         QMutexLocker lock(&g_registryLock);
         LiveChannel_HK *channel = g_realHandleRegistry.value(qint32(reinterpret_cast<qintptr>(user)));
         if (channel && channel->m_port == port)
-            channel->decoded(buffer, size, info->nWidth, info->nHeight, info->nType);
+            channel->emitDecoded(buffer, size, info->nWidth, info->nHeight, info->nType,
+                                 PictureFrame::ChromaOrder::VU);
     }
 };
 
@@ -166,18 +164,6 @@ void LiveChannel_HK::feedDecoder(quint8 *data, quint32 size)
         if (m_stopping || m_port < 0)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-void LiveChannel_HK::decoded(const char *buffer, qint32 size, int width, int height, int type)
-{
-    if (type == kFramePicture) {
-        const QVideoFrame frame =
-            PictureFrame::fromBuffer(buffer, size, width, height, PictureFrame::ChromaOrder::VU);
-        if (frame.isValid())
-            Q_EMIT ShowVideoFrame(frame);
-    } else if (type == kFramePcm && buffer) {
-        Q_EMIT ShowAudioFrame(QByteArray(buffer, size), 8000, 1);
     }
 }
 

@@ -33,7 +33,6 @@ private:
     bool ownsStream(qint32 realHandle);
     void openDecoder(quint8 *header, quint32 size);
     void feedDecoder(quint8 *data, quint32 size);
-    void decoded(const char *buffer, qint32 size, int width, int height, int type);
     void closeDecoder();
 
     std::atomic<qint32> m_realHandle{-1};
