@@ -63,6 +63,12 @@ StubCounts stubCounts()
     return counts;
 }
 
+int dahuaSoundPort()
+{
+    static const auto soundPort = diagnostic<decltype(&PLAY_StubSoundPort)>("libplay.so", "PLAY_StubSoundPort");
+    return soundPort();
+}
+
 std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSessions, const std::string &address)
 {
     NorvaleSim::RecorderConfig config;

@@ -27,6 +27,8 @@ struct StubCounts
 };
 
 StubCounts stubCounts();
+// The port the Dahua play library plays sound from, -1 for none.
+int dahuaSoundPort();
 // Points the program's loaders at the build's libraries.
 void useBuiltLibraries();
 
