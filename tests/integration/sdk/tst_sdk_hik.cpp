@@ -453,6 +453,32 @@ private slots:
         QVERIFY(HCNetSdk::instance().logout(userId));
     }
 
+    // Scrambled pictures are decoded as well as they can be, never crash the decoder, and
+    // clean pictures follow once the recorder sends them again.
+    void corruptStreamSurvived()
+    {
+        auto recorder = startRecorder(1);
+        QVERIFY(recorder);
+        const LONG userId = login(*recorder);
+        StreamContext context;
+        const LONG handle = openLive(userId, 1, 1, context);
+        QTRY_VERIFY_WITH_TIMEOUT(context.probe.pictures >= 2, 10000);
+        recorder->setCorrupt(true);
+        const int blocks = context.probe.dataBlocks;
+        QTRY_VERIFY_WITH_TIMEOUT(context.probe.dataBlocks > blocks + 50, 10000);
+        recorder->setCorrupt(false);
+        recorder->dropConnections(); // the reconnected stream starts with an IDR picture
+        const int pictures = context.probe.pictures;
+        QTRY_VERIFY_WITH_TIMEOUT(context.probe.pictures > pictures + 10, 10000);
+        int y = 0, v = 0, u = 0;
+        QVERIFY(context.probe.sampleBackground(y, v, u));
+        QVERIFY(near(y, recorder->channelColour(1).y));
+
+        QVERIFY(HCNetSdk::instance().stopRealPlay(handle));
+        freePort(context);
+        QVERIFY(HCNetSdk::instance().logout(userId));
+    }
+
     // Streams stopped and ports freed while data and decode callbacks run, from the
     // program's thread and from inside the decode callback.
     void stopWhileCallbacksRun_data()
