@@ -61,3 +61,12 @@ struct CallbackProbe
 };
 
 bool near(int value, int expected, int tolerance = 6);
+
+// A time record of either vendor (six 32-bit fields, year first) in March 2026.
+template <class Time>
+Time recorderTime(int hour, int minute, int second, int day = 14)
+{
+    using Field = decltype(Time {}.dwYear);
+    return Time { 2026, 3, static_cast<Field>(day), static_cast<Field>(hour), static_cast<Field>(minute),
+                  static_cast<Field>(second) };
+}

@@ -92,12 +92,6 @@ void closePort(StreamContext &context)
     DHPlaySdk::instance().releasePort(port);
 }
 
-NET_TIME recorderTime(int hour, int minute, int second, int day = 14)
-{
-    return NET_TIME { 2026, 3, static_cast<DWORD>(day), static_cast<DWORD>(hour), static_cast<DWORD>(minute),
-                      static_cast<DWORD>(second) };
-}
-
 } // namespace
 
 // The Dahua network and play libraries, driven through their ordinals against emulated
@@ -281,7 +275,8 @@ private slots:
         const LLONG loginId = login(*recorder);
         StreamContext context;
         QVERIFY(openPort(context));
-        const LLONG handle = openPlayback(loginId, context, recorderTime(9, 59, 40), recorderTime(10, 0, 0));
+        const LLONG handle =
+            openPlayback(loginId, context, recorderTime<NET_TIME>(9, 59, 40), recorderTime<NET_TIME>(10, 0, 0));
         QVERIFY(handle != 0);
         QTRY_VERIFY_WITH_TIMEOUT(context.probe.pictures >= 3, 10000);
         QVERIFY(context.probe.foreignThread);
@@ -322,7 +317,8 @@ private slots:
         QVERIFY(recorder);
         const LLONG loginId = login(*recorder);
         StreamContext context;
-        QCOMPARE(openPlayback(loginId, context, recorderTime(8, 0, 0, 15), recorderTime(9, 0, 0, 15)), LLONG(0));
+        const NET_TIME begin = recorderTime<NET_TIME>(8, 0, 0, 15);
+        QCOMPARE(openPlayback(loginId, context, begin, recorderTime<NET_TIME>(9, 0, 0, 15)), LLONG(0));
         QCOMPARE(DHNetSdk::instance().lastError(), DH_ERROR_FLAG | DH_NET_NO_RECORD_FOUND);
         QVERIFY(DHNetSdk::instance().logout(loginId));
     }

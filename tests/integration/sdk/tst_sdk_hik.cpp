@@ -119,12 +119,6 @@ void freePort(StreamContext &context)
     PlayCtrlSdk::instance().freePort(port);
 }
 
-NET_DVR_TIME recorderTime(int hour, int minute, int second, int day = 14)
-{
-    return NET_DVR_TIME { 2026, 3, static_cast<DWORD>(day), static_cast<DWORD>(hour), static_cast<DWORD>(minute),
-                          static_cast<DWORD>(second) };
-}
-
 } // namespace
 
 // The Hikvision network and decoder libraries, driven through their C calls against
@@ -350,7 +344,8 @@ private slots:
         auto recorder = startRecorder(1);
         QVERIFY(recorder);
         const LONG userId = login(*recorder);
-        const LONG handle = openPlayback(userId, recorderTime(8, 0, 0), recorderTime(8, 0, 20));
+        const LONG handle =
+            openPlayback(userId, recorderTime<NET_DVR_TIME>(8, 0, 0), recorderTime<NET_DVR_TIME>(8, 0, 20));
         QVERIFY(handle >= 0);
         StreamContext context;
         HCNetSdk &sdk = HCNetSdk::instance();
@@ -396,7 +391,8 @@ private slots:
         auto recorder = startRecorder(1);
         QVERIFY(recorder);
         const LONG userId = login(*recorder);
-        QCOMPARE(openPlayback(userId, recorderTime(8, 0, 0, 15), recorderTime(9, 0, 0, 15)), -1);
+        const NET_DVR_TIME begin = recorderTime<NET_DVR_TIME>(8, 0, 0, 15);
+        QCOMPARE(openPlayback(userId, begin, recorderTime<NET_DVR_TIME>(9, 0, 0, 15)), -1);
         QCOMPARE(HCNetSdk::instance().lastError(), DWORD(NET_DVR_NO_RECORDINGS));
         QVERIFY(HCNetSdk::instance().logout(userId));
     }
