@@ -119,6 +119,12 @@ bool CallbackProbe::sampleBackground(int &y, int &second, int &third)
     return true;
 }
 
+QSize CallbackProbe::pictureSize()
+{
+    QMutexLocker locker(&lock);
+    return QSize(width, height);
+}
+
 bool near(int value, int expected, int tolerance)
 {
     return std::abs(value - expected) <= tolerance;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QMutex>
+#include <QSize>
 #include <QThread>
 
 #include <atomic>
@@ -48,16 +49,18 @@ struct CallbackProbe
     std::atomic<int> rawType { -1 };
     QThread *mainThread = QThread::currentThread();
 
-    QMutex lock;
-    int width = 0;
-    int height = 0;
-    QByteArray lastPicture;
-
     void noteThread();
     void notePicture(const char *buffer, int size, int pictureWidth, int pictureHeight);
     // Samples of the plain lower quarter of the last picture: Y, then the chroma planes in
     // the order they were handed over.
     bool sampleBackground(int &y, int &second, int &third);
+    QSize pictureSize();
+
+private:
+    QMutex lock;
+    int width = 0;
+    int height = 0;
+    QByteArray lastPicture;
 };
 
 bool near(int value, int expected, int tolerance = 6);

@@ -241,7 +241,7 @@ private slots:
 
         QCOMPARE(context.probe.rawType.load(), int(DH_STREAM_RAW));
         QVERIFY(context.probe.foreignThread);
-        QCOMPARE(QSize(context.probe.width, context.probe.height), size);
+        QCOMPARE(context.probe.pictureSize(), size);
         int y = 0, u = 0, v = 0;
         QVERIFY(context.probe.sampleBackground(y, u, v));
         const NorvaleSim::Colour expected = recorder->channelColour(channel);

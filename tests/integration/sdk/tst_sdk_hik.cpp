@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(context.firstType.load(), int(NET_DVR_SYSHEAD));
         QCOMPARE(context.probe.headers.load(), 1);
         QVERIFY(context.probe.foreignThread);
-        QCOMPARE(QSize(context.probe.width, context.probe.height), size);
+        QCOMPARE(context.probe.pictureSize(), size);
         int y = 0, v = 0, u = 0;
         QVERIFY(context.probe.sampleBackground(y, v, u));
         const NorvaleSim::Colour expected = recorder->channelColour(channel);
