@@ -161,14 +161,13 @@ void Recorder::dropConnections()
         connection->link->shutdown();
 }
 
-void Recorder::setReachable(bool reachable)
+bool Recorder::setReachable(bool reachable)
 {
-    if (reachable) {
-        listen();
-        return;
-    }
+    if (reachable)
+        return listen();
     closeListener();
     dropConnections();
+    return true;
 }
 
 void Recorder::setStalled(bool stalled)

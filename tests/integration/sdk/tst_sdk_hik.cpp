@@ -90,6 +90,12 @@ struct ExceptionProbe
     QMutex lock;
     QList<QPair<DWORD, LONG>> seen;
 
+    void clear()
+    {
+        QMutexLocker locker(&lock);
+        seen.clear();
+    }
+
     bool saw(DWORD type, LONG handle)
     {
         QMutexLocker locker(&lock);
@@ -426,20 +432,36 @@ private slots:
         QVERIFY(HCNetSdk::instance().logout(userId));
     }
 
+    void droppedConnectionReportedAndRecovered_data()
+    {
+        QTest::addColumn<bool>("awayForAWhile");
+        QTest::newRow("connections dropped") << false;
+        QTest::newRow("recorder unreachable, then back") << true;
+    }
+
     void droppedConnectionReportedAndRecovered()
     {
+        QFETCH(bool, awayForAWhile);
         auto recorder = startRecorder(1);
         QVERIFY(recorder);
         const LONG userId = login(*recorder);
+        exceptions().clear();
         QVERIFY(HCNetSdk::instance().setExceptionCallBackV30(0, nullptr, exceptionCallback, nullptr));
         StreamContext context;
         const LONG handle = openLive(userId, 1, 1, context);
         QVERIFY(handle >= 0);
         QTRY_VERIFY_WITH_TIMEOUT(context.probe.pictures >= 2, 10000);
 
-        recorder->dropConnections();
+        if (awayForAWhile)
+            recorder->setReachable(false);
+        else
+            recorder->dropConnections();
         QTRY_VERIFY_WITH_TIMEOUT(exceptions().saw(EXCEPTION_RECONNECT, handle), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(exceptions().saw(PREVIEW_RECONNECTSUCCESS, handle), 10000);
+        if (awayForAWhile) {
+            QVERIFY(!exceptions().saw(PREVIEW_RECONNECTSUCCESS, handle));
+            QVERIFY(recorder->setReachable(true));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(exceptions().saw(PREVIEW_RECONNECTSUCCESS, handle), 15000);
         const int before = context.probe.pictures;
         QTRY_VERIFY_WITH_TIMEOUT(context.probe.pictures > before + 5, 10000);
         QCOMPARE(context.probe.headers.load(), 1);
