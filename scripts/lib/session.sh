@@ -1,5 +1,6 @@
 # Sourced by scripts/test and scripts/demo: a scratch profile (HOME, XDG_*), an X server
-# and a PulseAudio server with a null sink and a null source, all stopped by stop_session.
+# and a PulseAudio server with a null sink, a null source and a 440 Hz sine source (a
+# microphone with a known signal, for the audio tests), all stopped by stop_session.
 
 start_session() {
     NORVALE_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/norvale-session.XXXXXX")
@@ -32,6 +33,7 @@ start_pulse() {
         -L module-native-protocol-unix \
         -L 'module-null-sink sink_name=nullsink norewinds=1' \
         -L 'module-null-source source_name=nullsrc' \
+        -L 'module-sine-source source_name=sinesrc rate=8000 frequency=440' \
         >"$NORVALE_SCRATCH/pulse.log" 2>&1 &
     NORVALE_PULSE_PID=$!
     for _ in $(seq 100); do

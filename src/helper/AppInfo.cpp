@@ -21,6 +21,10 @@ void AppInfo::setVersion(const QString &version)
     Q_EMIT versionChanged();
 }
 
+// The sanitizers would stop the deliberate null store before crash capture sees it.
+#if defined(__GNUC__)
+__attribute__((no_sanitize("undefined", "address")))
+#endif
 void AppInfo::testCrash()
 {
     // Both volatile: otherwise the compiler sees the null and drops the store.

@@ -1,16 +1,26 @@
 #include "Application.h"
 
 #include "AppInfo.h"
+#include "InitializrHelper.h"
 #include "CrashCapture.h"
 #include "Log.h"
 #include "LogCategories.h"
+#include "Network.h"
+#include "NetworkCallable.h"
+#include "NetworkParams.h"
+#include "NetworkType.h"
 #include "SettingsHelper.h"
 #include "TranslateHelper.h"
 #include "Version.h"
+#include "AudioRecorder.h"
+#include "component/FileWatcher.h"
+#include "component/OpenGLItem.h"
+#include "LiveChannelPlayer.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -59,6 +69,15 @@ void Application::registerQmlTypes()
     // Types join here as they land, keeping this order: CircularReveal, FileWatcher,
     // NetworkCallable, NetworkParams, OpenGLItem, NetworkType, LiveChannelPlayer,
     // PlayBackChannelPlayer, AudioRecorder.
+    const char uri[] = "Norvale";
+    qmlRegisterType<FileWatcher>(uri, 1, 0, "FileWatcher");
+    qmlRegisterType<NetworkCallable>(uri, 1, 0, "NetworkCallable");
+    qmlRegisterType<NetworkParams>(uri, 1, 0, "NetworkParams");
+    qmlRegisterType<OpenGLItem>(uri, 1, 0, "OpenGLItem");
+    qmlRegisterUncreatableMetaObject(NetworkType::staticMetaObject, uri, 1, 0, "NetworkType",
+                                     QStringLiteral("Access to enums & flags only"));
+    qmlRegisterType<Talvenix::LiveChannelPlayer>(uri, 1, 0, "LiveChannelPlayer");
+    qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
 }
 
 void Application::setRootContext(QQmlEngine *engine)
@@ -66,8 +85,9 @@ void Application::setRootContext(QQmlEngine *engine)
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppInfo"), AppInfo::getInstance());
     context->setContextProperty(QStringLiteral("SettingsHelper"), SettingsHelper::getInstance());
-    // "InitializrHelper" joins here, then "TranslateHelper", then "Network".
+    context->setContextProperty(QStringLiteral("InitializrHelper"), InitializrHelper::getInstance());
     context->setContextProperty(QStringLiteral("TranslateHelper"), TranslateHelper::getInstance());
+    context->setContextProperty(QStringLiteral("Network"), Network::getInstance());
 }
 
 int Application::run(int argc, char *argv[], const QUrl &root)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "BackendService.h"
+#include "HeartbeatPulse.h"
+#include "SimOptions.h"
+#include "VoiceService.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+// The whole simulated platform in one process. Each part starts in `start` and
+// contributes its lines to the banner and its keys to the program's settings.
+class SimPlatform : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SimPlatform(QObject *parent = nullptr);
+
+    bool start(const SimOptions &options);
+    QString lastError() const { return m_error; }
+    QString banner();
+
+private:
+    // Keys of the program's settings file (Norvale.ini) that point it at this platform.
+    QList<QPair<QString, QString>> settingsKeys() const;
+    QStringList runningDeviceIds();
+    bool writeProgramSettings(const QString &file);
+
+    BackendService m_backend;
+    VoiceService m_voice;
+    HeartbeatPulse m_pulse;
+    QString m_error;
+};

@@ -1,0 +1,56 @@
+#include "FrameWorkerThread.h"
+
+#include "VideoFrameWorker.h"
+
+namespace Talvenix {
+
+FrameWorkerThread::FrameWorkerThread(QObject *owner)
+    : m_owner(owner)
+{
+}
+
+FrameWorkerThread::~FrameWorkerThread()
+{
+    stop();
+}
+
+void FrameWorkerThread::start(QVideoSink *sink)
+{
+    stop();
+    m_thread = new QThread(m_owner);
+    m_worker = new VideoFrameWorker;
+    m_worker->setVideoSink(sink);
+    m_worker->moveToThread(m_thread);
+    QObject::connect(m_thread, &QThread::started, m_worker, &VideoFrameWorker::processFrames);
+    QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start(QThread::InheritPriority);
+}
+
+void FrameWorkerThread::setVideoSink(QVideoSink *sink)
+{
+    if (m_worker)
+        m_worker->setVideoSink(sink);
+}
+
+void FrameWorkerThread::deliver(const QVideoFrame &frame, QVideoSink *sink)
+{
+    if (m_worker && m_worker->isRunning())
+        m_worker->enqueueFrame(frame);
+    else if (sink)
+        sink->setVideoFrame(frame);
+}
+
+void FrameWorkerThread::stop()
+{
+    if (m_worker)
+        m_worker->stopWorker();
+    if (m_thread) {
+        m_thread->quit();
+        m_thread->wait();
+        m_thread->deleteLater();
+    }
+    m_thread = nullptr;
+    m_worker = nullptr;
+}
+
+} // namespace Talvenix

@@ -1,0 +1,223 @@
+#include "LiveChannel_HK.h"
+
+#include "ErrorMessage.h"
+#include "HCNetSdk.h"
+#include "PictureFrame.h"
+#include "PlayCtrlSdk.h"
+
+#include <QMap>
+#include <QMutex>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace Talvenix {
+
+namespace {
+
+constexpr DWORD kDecoderBuffer = 0x100000;
+constexpr int kFramePicture = 3; // YV12
+constexpr int kFramePcm = 101;   // 16-bit PCM, 8000 Hz mono
+
+// Real-play handle -> channel, for the callbacks that only carry a handle. Held for the
+// whole handling of a found channel, so stop() cannot pull the channel away under it.
+QMutex g_registryLock;
+QMap<qint32, LiveChannel_HK *> g_realHandleRegistry;
+bool g_exceptionCallbackSet = false;
+
+QString hikError()
+{
+    return ErrorMessage::getHKErrorMessage(int(HCNetSdk::instance().lastError()));
+}
+
+void onException(DWORD type, LONG, LONG handle, void *)
+{
+    LiveChannel_HK::reportException(type, handle);
+}
+
+} // namespace
+
+struct LiveCallbacksHK
+{
+    static void onStreamData(LONG realHandle, DWORD type, BYTE *buffer, DWORD size, void *user)
+    {
+        auto *channel = static_cast<LiveChannel_HK *>(user);
+        if (!channel || !channel->ownsStream(realHandle))
+            return;
+        if (type == NET_DVR_SYSHEAD)
+            channel->openDecoder(buffer, size);
+        else if (type == NET_DVR_STREAMDATA && size > 0 && channel->m_port >= 0)
+            channel->feedDecoder(buffer, size);
+    }
+
+    static void onDecoded(LONG port, char *buffer, LONG size, FRAME_INFO *info, void *user, void *)
+    {
+        if (!info || size <= 0)
+            return;
+        QMutexLocker lock(&g_registryLock);
+        LiveChannel_HK *channel = g_realHandleRegistry.value(qint32(reinterpret_cast<qintptr>(user)));
+        if (channel && channel->m_port == port)
+            channel->decoded(buffer, size, info->nWidth, info->nHeight, info->nType);
+    }
+};
+
+LiveChannel_HK::LiveChannel_HK(const EntityDevice &entity, const EntityCamera &camera, bool mainStream)
+    : LiveChannel(entity, camera, mainStream)
+{
+}
+
+LiveChannel_HK::~LiveChannel_HK()
+{
+    // Callbacks find channels through the registry; none may find a deleted one.
+    if (m_realHandle >= 0 || m_port >= 0)
+        stop();
+}
+
+QString LiveChannel_HK::exceptionText(quint32 type)
+{
+    switch (type) {
+    case 0x8000: return tr("用户交互时异常!");
+    case 0x8002: return tr("报警异常!");
+    case 0x8003: return tr("网络预览异常!");
+    case 0x8004: return tr("透明通道异常!");
+    case 0x8005: return tr("预览时重连!");
+    case 0x8007: return tr("透明通道重连!");
+    case 0x8008: return tr("透明通道重连成功!");
+    case 0x8010: return tr("回放异常!");
+    case 0x8012: return tr("被动解码异常");
+    case 0x8015: return tr("预览时重连成功!");
+    case 0x8018: return tr("网络流量检测异常!");
+    case 0x8019: return tr("图片预览重连!");
+    case 0x8021: return tr("图片预览异常!");
+    case 0x8026: return tr("被动转码异常!");
+    case 0x8040: return tr("用户重登陆!");
+    case 0x8044: return tr("重登陆失败，停止重登陆!");
+    }
+    return QString();
+}
+
+bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
+{
+    QMutexLocker lock(&g_registryLock);
+    LiveChannel_HK *channel = g_realHandleRegistry.value(handle);
+    if (!channel)
+        return false;
+    Q_EMIT channel->showMessage(true, tr("错误:") + exceptionText(type));
+    return true;
+}
+
+void LiveChannel_HK::openRealPlay()
+{
+    NET_DVR_PREVIEWINFO preview;
+    std::memset(&preview, 0, sizeof preview);
+    preview.lChannel = m_camera.channel;
+    preview.dwStreamType = m_mainStream ? 0 : 1;
+    preview.dwDisplayBufNum = 1;
+    const LONG handle = HCNetSdk::instance().realPlayV40(LONG(m_loginHandle), &preview, LiveCallbacksHK::onStreamData, this);
+    if (handle == -1) {
+        Q_EMIT showMessage(true, tr("播放失败:") + hikError());
+        return;
+    }
+    m_realHandle = handle;
+    {
+        QMutexLocker lock(&g_registryLock);
+        g_realHandleRegistry.insert(handle, this);
+        if (!g_exceptionCallbackSet)
+            g_exceptionCallbackSet = HCNetSdk::instance().setExceptionCallBackV30(0, nullptr, onException, nullptr);
+    }
+    Q_EMIT showMessage(false, QString());
+}
+
+// A stream header may arrive before realPlayV40 has returned the handle; the channel
+// is the user value, so it adopts the handle then instead of losing its decoder.
+bool LiveChannel_HK::ownsStream(qint32 realHandle)
+{
+    qint32 expected = -1;
+    return !m_stopping
+           && (m_realHandle == realHandle || m_realHandle.compare_exchange_strong(expected, realHandle));
+}
+
+void LiveChannel_HK::openDecoder(quint8 *header, quint32 size)
+{
+    const PlayCtrlSdk &play = PlayCtrlSdk::instance();
+    LONG port = -1;
+    if (!play.getPort(&port))
+        return;
+    m_port = port;
+    if (size == 0)
+        return;
+    void *user = reinterpret_cast<void *>(qintptr(m_realHandle.load()));
+    const bool ok = play.setStreamOpenMode(port, 0) && play.openStream(port, header, size, kDecoderBuffer)
+                    && play.setDecCallBackMend(port, LiveCallbacksHK::onDecoded, user)
+                    && play.play(port, nullptr);
+    if (ok)
+        Q_EMIT showMessage(false, QString());
+    else
+        Q_EMIT showMessage(true, QStringLiteral("播放失败：") + hikError());
+}
+
+// A full decoder refuses input; offer it again until it fits, but give up as soon as
+// the channel stops, and yield the core meanwhile.
+void LiveChannel_HK::feedDecoder(quint8 *data, quint32 size)
+{
+    const PlayCtrlSdk &play = PlayCtrlSdk::instance();
+    while (!play.inputData(m_port, data, size)) {
+        if (m_stopping || m_port < 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void LiveChannel_HK::decoded(const char *buffer, qint32 size, int width, int height, int type)
+{
+    if (type == kFramePicture) {
+        const QVideoFrame frame =
+            PictureFrame::fromBuffer(buffer, size, width, height, PictureFrame::ChromaOrder::VU);
+        if (frame.isValid())
+            Q_EMIT ShowVideoFrame(frame);
+    } else if (type == kFramePcm && buffer) {
+        Q_EMIT ShowAudioFrame(QByteArray(buffer, size), 8000, 1);
+    }
+}
+
+bool LiveChannel_HK::stop()
+{
+    m_stopping = true;
+    const qint32 handle = m_realHandle.exchange(-1);
+    if (handle >= 0) {
+        {
+            QMutexLocker lock(&g_registryLock);
+            g_realHandleRegistry.remove(handle);
+        }
+        // Waits for a data callback that is still running.
+        HCNetSdk::instance().stopRealPlay(handle);
+    }
+    closeDecoder();
+    releaseDevice();
+    return true;
+}
+
+void LiveChannel_HK::closeDecoder()
+{
+    if (m_port < 0)
+        return;
+    closeSound();
+    const PlayCtrlSdk &play = PlayCtrlSdk::instance();
+    const LONG port = m_port.exchange(-1);
+    play.stop(port);
+    play.closeStream(port);
+    play.freePort(port);
+}
+
+bool LiveChannel_HK::openSound()
+{
+    return m_port >= 0 && PlayCtrlSdk::instance().playSoundShare(m_port);
+}
+
+bool LiveChannel_HK::closeSound()
+{
+    return m_port >= 0 && PlayCtrlSdk::instance().stopSoundShare(m_port);
+}
+
+} // namespace Talvenix

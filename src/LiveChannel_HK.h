@@ -1,0 +1,44 @@
+#pragma once
+
+#include "LiveChannel.h"
+
+#include <atomic>
+
+namespace Talvenix {
+
+// Live stream of a Hikvision recorder channel: HCNetSDK real play into a PlayCtrl port.
+class LiveChannel_HK : public LiveChannel
+{
+    Q_OBJECT
+public:
+    LiveChannel_HK(const EntityDevice &entity, const EntityCamera &camera, bool mainStream);
+    ~LiveChannel_HK() override;
+
+    bool stop() override;
+    bool openSound() override;
+    bool closeSound() override;
+
+    // The status text of an HCNetSDK exception type; empty for types without one.
+    static QString exceptionText(quint32 type);
+    // Called by the process-wide exception callback; false when no live channel has
+    // that handle.
+    static bool reportException(quint32 type, qint32 handle);
+
+protected:
+    void openRealPlay() override;
+
+private:
+    friend struct LiveCallbacksHK; // the library callbacks, with the libraries' own signatures
+
+    bool ownsStream(qint32 realHandle);
+    void openDecoder(quint8 *header, quint32 size);
+    void feedDecoder(quint8 *data, quint32 size);
+    void decoded(const char *buffer, qint32 size, int width, int height, int type);
+    void closeDecoder();
+
+    std::atomic<qint32> m_realHandle{-1};
+    std::atomic<qint32> m_port{-1};
+    std::atomic<bool> m_stopping{false};
+};
+
+} // namespace Talvenix

@@ -1,0 +1,51 @@
+#include "LoginThread_DH.h"
+
+#include "DHNetSdk.h"
+#include "ErrorMessage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Talvenix {
+
+namespace {
+
+// At most 63 bytes, so the zeroed block always keeps a terminating zero.
+void copyText(char *field, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::memcpy(field, bytes.constData(), std::min<size_t>(size_t(bytes.size()), 63));
+}
+
+} // namespace
+
+LoginThread_DH::LoginThread_DH(const EntityDevice &entity, Completion completion, QObject *parent)
+    : QThread(parent)
+    , m_entity(entity)
+    , m_completion(std::move(completion))
+{
+}
+
+void LoginThread_DH::run()
+{
+    NET_IN_LOGIN_WITH_HIGHLEVEL_SECURITY in;
+    NET_OUT_LOGIN_WITH_HIGHLEVEL_SECURITY out;
+    std::memset(&in, 0, sizeof in);
+    std::memset(&out, 0, sizeof out);
+    in.dwSize = sizeof in;
+    copyText(in.szIP, m_entity.ip);
+    in.nPort = m_entity.port;
+    copyText(in.szUserName, m_entity.username);
+    copyText(in.szPassword, m_entity.pwd);
+    in.emSpecCap = 19;
+    out.dwSize = sizeof out;
+
+    const int64_t handle = DHNetSdk::instance().login(&in, &out);
+    const bool success = handle != 0;
+    const QString message = success ? QStringLiteral("登录成功...") : ErrorMessage::getDHLoginErrorMessage(out.nError);
+    if (m_completion)
+        m_completion(success, handle, message);
+    Q_EMIT loginFinished(success, handle, message);
+}
+
+} // namespace Talvenix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "EntityDevice.h"
+
+#include <QThread>
+
+#include <functional>
+
+namespace Talvenix {
+
+// One blocking Dahua login, off the GUI thread. It touches only its own copy of the
+// recorder record and hands the outcome to its completion callable.
+class LoginThread_DH : public QThread
+{
+    Q_OBJECT
+public:
+    using Completion = std::function<void(bool success, int64_t lUserID, const QString &message)>;
+
+    LoginThread_DH(const EntityDevice &entity, Completion completion, QObject *parent = nullptr);
+
+Q_SIGNALS:
+    void loginFinished(bool isSucess, int64_t lUserID = 0, QString Msg = QString());
+
+protected:
+    void run() override;
+
+private:
+    const EntityDevice m_entity;
+    const Completion m_completion;
+};
+
+} // namespace Talvenix

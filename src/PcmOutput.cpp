@@ -1,0 +1,57 @@
+#include "PcmOutput.h"
+
+#include "helper/LogCategories.h"
+
+#include <QMediaDevices>
+
+namespace Talvenix {
+
+PcmOutput::PcmOutput(QObject *owner)
+    : m_owner(owner)
+{
+}
+
+PcmOutput::~PcmOutput()
+{
+    close();
+}
+
+void PcmOutput::open(int sampleRate, int channels)
+{
+    QAudioFormat format;
+    format.setSampleRate(sampleRate);
+    format.setChannelCount(channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, m_owner);
+    m_sink->setVolume(1.0);
+    m_device = m_sink->start();
+    if (!m_device)
+        qCWarning(lcAudio) << "no sound output:" << m_sink->error();
+}
+
+void PcmOutput::write(const QByteArray &block, int sampleRate, int channels)
+{
+    if (block.isEmpty())
+        return;
+    if (!m_sink)
+        open(sampleRate, channels);
+    if (!m_device || m_sink->state() == QAudio::StoppedState)
+        return;
+    // Live sound may lose a block, never lag: write only what the device takes now;
+    // anything beyond would only queue up stale sound.
+    const qsizetype room = qMin<qsizetype>(block.size(), m_sink->bytesFree());
+    if (room > 0)
+        m_device->write(block.constData(), room);
+}
+
+void PcmOutput::close()
+{
+    if (!m_sink)
+        return;
+    m_sink->stop();
+    m_sink->deleteLater();
+    m_sink = nullptr;
+    m_device = nullptr;
+}
+
+} // namespace Talvenix

@@ -1,0 +1,26 @@
+#include "Screenshot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+namespace Talvenix {
+
+bool Screenshot::save(const QVideoFrame &frame, const QString &filepath)
+{
+    if (!frame.isValid())
+        return false;
+    const QImage image = frame.toImage();
+    if (image.isNull())
+        return false;
+    QDir().mkpath(QFileInfo(filepath).absolutePath());
+    return image.save(filepath);
+}
+
+QString Screenshot::pathFor(const QString &filename)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshot/") + filename;
+}
+
+} // namespace Talvenix

@@ -1,0 +1,66 @@
+#include "VideoFrameWorker.h"
+
+namespace Talvenix {
+
+namespace {
+constexpr int kWaitMs = 100; // bounds how long a stop takes to be noticed
+}
+
+VideoFrameWorker::VideoFrameWorker(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void VideoFrameWorker::setVideoSink(QVideoSink *sink)
+{
+    QMutexLocker lock(&m_lock);
+    m_sink = sink;
+}
+
+void VideoFrameWorker::enqueueFrame(const QVideoFrame &frame)
+{
+    if (!m_running)
+        return;
+    QMutexLocker lock(&m_lock);
+    while (m_queue.size() >= kMaxQueued)
+        m_queue.removeFirst();
+    m_queue.append(frame);
+    m_wake.wakeOne();
+}
+
+int VideoFrameWorker::queued()
+{
+    QMutexLocker lock(&m_lock);
+    return int(m_queue.size());
+}
+
+void VideoFrameWorker::stopWorker()
+{
+    m_stopped = true;
+    m_running = false;
+    QMutexLocker lock(&m_lock);
+    m_wake.wakeAll();
+    m_queue.clear();
+}
+
+void VideoFrameWorker::processFrames()
+{
+    m_running = !m_stopped;
+    while (m_running && !m_stopped) {
+        QMutexLocker lock(&m_lock);
+        if (m_queue.isEmpty())
+            m_wake.wait(&m_lock, kWaitMs);
+        if (m_queue.isEmpty())
+            continue;
+        const QVideoFrame frame = m_queue.takeFirst();
+        // The sink may be replaced or vanish meanwhile; this picture goes to the one set now.
+        const QPointer<QVideoSink> sink = m_sink;
+        lock.unlock();
+        if (sink)
+            sink->setVideoFrame(frame);
+        Q_EMIT frameProcessed();
+    }
+    m_running = false;
+}
+
+} // namespace Talvenix

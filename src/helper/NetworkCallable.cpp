@@ -1,0 +1,6 @@
+#include "NetworkCallable.h"
+
+NetworkCallable::NetworkCallable(QObject *parent)
+    : QObject(parent)
+{
+}
