@@ -3,6 +3,10 @@
 #include "PlaybackClock.h"
 #include "TcpLink.h"
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -59,6 +63,8 @@ Recorder::~Recorder()
 
 bool Recorder::start()
 {
+    // The encoder's statistics at every stream's end would drown the test and bench output.
+    av_log_set_level(AV_LOG_ERROR);
     m_stopping = false;
     return listen();
 }
@@ -155,14 +161,13 @@ void Recorder::dropConnections()
         connection->link->shutdown();
 }
 
-void Recorder::setReachable(bool reachable)
+bool Recorder::setReachable(bool reachable)
 {
-    if (reachable) {
-        listen();
-        return;
-    }
+    if (reachable)
+        return listen();
     closeListener();
     dropConnections();
+    return true;
 }
 
 void Recorder::setStalled(bool stalled)

@@ -38,7 +38,9 @@ public:
 
     // Faults.
     void dropConnections();          // every open connection is cut; logins stay valid
-    void setReachable(bool reachable); // off: nothing listens and connections are cut
+    // Off: nothing listens and connections are cut. On: listens again on the same port;
+    // false when the port cannot be had again.
+    bool setReachable(bool reachable);
     void setStalled(bool stalled);   // replies and streams hold still, connections stay open
     void setCorrupt(bool corrupt);   // video payloads arrive scrambled
     void setRefuseStreams(bool refuse);

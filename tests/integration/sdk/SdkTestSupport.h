@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Recorder.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QSize>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+// What the stand-ins hold open, read through their diagnostic calls.
+struct StubCounts
+{
+    int hikLogins = 0;
+    int hikStreams = 0;
+    int hikThreads = 0;
+    int hikPorts = 0;
+    int hikDecoderThreads = 0;
+    int dahuaLogins = 0;
+    int dahuaStreams = 0;
+    int dahuaThreads = 0;
+    int dahuaPorts = 0;
+    int dahuaDecoderThreads = 0;
+
+    int total() const;
+};
+
+StubCounts stubCounts();
+// The port the Dahua play library plays sound from, -1 for none.
+int dahuaSoundPort();
+// Points the program's loaders at the build's libraries.
+void useBuiltLibraries();
+
+// An emulated recorder on loopback with two channels, users "admin" and "guest", and
+// recordings on 2026-03-14 from 08:00 to 10:00.
+std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSessions = 8,
+                                                    const std::string &address = "127.0.0.1");
+
+// What arrives through a library's callbacks, on whatever thread they run.
+struct CallbackProbe
+{
+    std::atomic<int> headers { 0 };
+    std::atomic<int> dataBlocks { 0 };
+    std::atomic<int> pictures { 0 };
+    std::atomic<int> soundBlocks { 0 };
+    std::atomic<bool> foreignThread { true };
+    std::atomic<int> rawType { -1 };
+    QThread *mainThread = QThread::currentThread();
+
+    void noteThread();
+    void notePicture(const char *buffer, int size, int pictureWidth, int pictureHeight);
+    // Samples of the plain lower quarter of the last picture: Y, then the chroma planes in
+    // the order they were handed over.
+    bool sampleBackground(int &y, int &second, int &third);
+    QSize pictureSize();
+
+private:
+    QMutex lock;
+    int width = 0;
+    int height = 0;
+    QByteArray lastPicture;
+};
+
+bool near(int value, int expected, int tolerance = 6);
+
+// A time record of either vendor (six 32-bit fields, year first) in March 2026.
+template <class Time>
+Time recorderTime(int hour, int minute, int second, int day = 14)
+{
+    using Field = decltype(Time {}.dwYear);
+    return Time { 2026, 3, static_cast<Field>(day), static_cast<Field>(hour), static_cast<Field>(minute),
+                  static_cast<Field>(second) };
+}

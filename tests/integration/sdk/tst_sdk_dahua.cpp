@@ -1,0 +1,378 @@
+#include "SdkTestSupport.h"
+
+#include "DHNetSdk.h"
+#include "DHPlaySdk.h"
+#include "Wire.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+using Talvenix::DHNetSdk;
+using Talvenix::DHPlaySdk;
+
+namespace {
+
+constexpr uint32_t DecoderBuffer = 0x300000;
+
+struct StreamContext
+{
+    CallbackProbe probe;
+    std::atomic<int32_t> port { -1 };
+    std::atomic<bool> endMark { false };
+    std::atomic<bool> stopAtEnd { false };
+};
+
+void decodeCallback(int32_t, char *buffer, int32_t size, PLAY_FRAME_INFO *info, void *user)
+{
+    auto *context = static_cast<StreamContext *>(user);
+    if (info->nType == PLAY_T_IYUV)
+        context->probe.notePicture(buffer, size, info->nWidth, info->nHeight);
+    else if (info->nType == PLAY_T_AUDIO16)
+        ++context->probe.soundBlocks;
+}
+
+void feed(StreamContext &context, DWORD type, BYTE *buffer, DWORD size)
+{
+    context.probe.noteThread();
+    context.probe.rawType = static_cast<int>(type);
+    ++context.probe.dataBlocks;
+    if (type == DH_STREAM_RAW && context.port >= 0)
+        DHPlaySdk::instance().inputData(context.port, buffer, size);
+}
+
+void liveData(LLONG, DWORD type, BYTE *buffer, DWORD size, LLONG, LDWORD user)
+{
+    feed(*reinterpret_cast<StreamContext *>(user), type, buffer, size);
+}
+
+int playbackData(LLONG, DWORD type, BYTE *buffer, DWORD size, LDWORD user)
+{
+    feed(*reinterpret_cast<StreamContext *>(user), type, buffer, size);
+    return 1;
+}
+
+// The end mark stops the playback from inside the library's own callback.
+void playbackPosition(LLONG handle, DWORD, DWORD downloaded, LDWORD user)
+{
+    auto *context = reinterpret_cast<StreamContext *>(user);
+    if (downloaded != DH_PLAYBACK_END)
+        return;
+    context->endMark = true;
+    if (context->stopAtEnd) {
+        DHNetSdk::instance().stopRealPlay(handle);
+        DHNetSdk::instance().stopPlayBack(handle);
+    }
+}
+
+void nothingOnDisconnect(LLONG, char *, LONG, LDWORD)
+{
+}
+
+bool openPort(StreamContext &context)
+{
+    const DHPlaySdk &play = DHPlaySdk::instance();
+    int32_t port = -1;
+    if (!play.getFreePort(&port))
+        return false;
+    context.port = port;
+    play.setStreamOpenMode(port, 1);
+    play.openStream(port, nullptr, 0, DecoderBuffer);
+    play.setDecodeCallBack(port, decodeCallback, &context);
+    return play.play(port, nullptr) != 0;
+}
+
+void closePort(StreamContext &context)
+{
+    const int32_t port = context.port.exchange(-1);
+    if (port < 0)
+        return;
+    DHPlaySdk::instance().stop(port);
+    DHPlaySdk::instance().closeStream(port);
+    DHPlaySdk::instance().releasePort(port);
+}
+
+} // namespace
+
+// The Dahua network and play libraries, driven through their ordinals against emulated
+// recorders on loopback.
+class TestDahuaSdk : public QObject
+{
+    Q_OBJECT
+
+private:
+    LLONG login(const NorvaleSim::Recorder &recorder, const QByteArray &user, const QByteArray &password,
+                LONG &reason)
+    {
+        NET_IN_LOGIN_WITH_HIGHLEVEL_SECURITY in;
+        NET_OUT_LOGIN_WITH_HIGHLEVEL_SECURITY out;
+        std::memset(&in, 0, sizeof in);
+        std::memset(&out, 0, sizeof out);
+        in.dwSize = sizeof in;
+        std::strncpy(in.szIP, recorder.config().address.c_str(), 63);
+        in.nPort = recorder.port();
+        std::strncpy(in.szUserName, user.constData(), 63);
+        std::strncpy(in.szPassword, password.constData(), 63);
+        in.emSpecCap = 19;
+        out.dwSize = sizeof out;
+        const LLONG handle = DHNetSdk::instance().login(&in, &out);
+        reason = out.nError;
+        return handle;
+    }
+
+    LLONG login(const NorvaleSim::Recorder &recorder)
+    {
+        LONG reason = 0;
+        return login(recorder, "admin", "admin123", reason);
+    }
+
+    LLONG openPlayback(LLONG loginId, StreamContext &context, const NET_TIME &begin, const NET_TIME &end)
+    {
+        NET_TIME from = begin;
+        NET_TIME to = end;
+        int value = 1;
+        DHNetSdk::instance().setDeviceMode(loginId, 6, &value);
+        return DHNetSdk::instance().playBackByTime(loginId, 0, &from, &to, nullptr, playbackPosition,
+                                                   reinterpret_cast<LDWORD>(&context), playbackData,
+                                                   reinterpret_cast<LDWORD>(&context));
+    }
+
+    QDateTime shownTime(LLONG handle)
+    {
+        NET_TIME shown {}, begin {}, end {};
+        if (!DHNetSdk::instance().playBackOsdTime(handle, &shown, &begin, &end))
+            return {};
+        return QDateTime(QDate(int(shown.dwYear), int(shown.dwMonth), int(shown.dwDay)),
+                         QTime(int(shown.dwHour), int(shown.dwMinute), int(shown.dwSecond)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        useBuiltLibraries();
+        QVERIFY(DHNetSdk::instance().isLoaded());
+        QVERIFY(DHPlaySdk::instance().isLoaded());
+        DHNetSdk::instance().setConnectTime(30000, 1);
+        QVERIFY(DHNetSdk::instance().init(nothingOnDisconnect, 0));
+    }
+
+    void cleanup()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(stubCounts().total(), 0, 10000);
+    }
+
+    void login_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("reason");
+
+        QTest::newRow("success") << QByteArray("admin") << QByteArray("admin123") << "" << 0;
+        QTest::newRow("wrong password") << QByteArray("admin") << QByteArray("nope") << "" << 1;
+        QTest::newRow("unknown user") << QByteArray("nobody") << QByteArray("x") << "" << 2;
+        QTest::newRow("no answer in time") << QByteArray("admin") << QByteArray("admin123") << "stalled" << 3;
+        QTest::newRow("locked after failures") << QByteArray("guest") << QByteArray("guest1") << "locked" << 5;
+        QTest::newRow("unreachable") << QByteArray("admin") << QByteArray("admin123") << "unreachable" << 8;
+        QTest::newRow("too many users") << QByteArray("admin") << QByteArray("admin123") << "full" << 10;
+    }
+
+    void login()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, password);
+        QFETCH(QString, situation);
+        QFETCH(int, reason);
+        auto recorder = startRecorder(0, situation == "full" ? 1 : 8, "127.0.0.31");
+        QVERIFY(recorder);
+        LLONG occupying = 0;
+        LONG ignored = 0;
+        if (situation == "stalled") {
+            recorder->setStalled(true);
+            DHNetSdk::instance().setConnectTime(300, 1);
+        }
+        if (situation == "unreachable")
+            recorder->setReachable(false);
+        if (situation == "locked")
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(login(*recorder, user, "wrong", ignored), LLONG(0));
+        if (situation == "full")
+            QVERIFY((occupying = login(*recorder)) != 0);
+
+        LONG got = -1;
+        const LLONG handle = login(*recorder, user, password, got);
+        DHNetSdk::instance().setConnectTime(30000, 1);
+        recorder->setStalled(false);
+        QCOMPARE(got, reason);
+        QCOMPARE(handle != 0, reason == 0);
+        if (handle != 0)
+            QVERIFY(DHNetSdk::instance().logout(handle));
+        else
+            QVERIFY(DHNetSdk::instance().lastError() & DH_ERROR_FLAG);
+        if (occupying != 0)
+            QVERIFY(DHNetSdk::instance().logout(occupying));
+    }
+
+    void livePictures_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("main stream of channel 0") << 0 << 0 << QSize(640, 360);
+        QTest::newRow("sub stream of channel 1") << 1 << 3 << QSize(352, 288);
+    }
+
+    void livePictures()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, kind);
+        QFETCH(QSize, size);
+        auto recorder = startRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        QVERIFY(loginId != 0);
+        StreamContext context;
+        QVERIFY(openPort(context));
+        const LLONG handle = DHNetSdk::instance().realPlay(loginId, channel, nullptr, kind);
+        QVERIFY(handle != 0);
+        QVERIFY(DHNetSdk::instance().setRealDataCallBack(handle, liveData, reinterpret_cast<LDWORD>(&context), 15));
+        QTRY_VERIFY_WITH_TIMEOUT(context.probe.pictures >= 3 && context.probe.soundBlocks >= 3, 10000);
+
+        QCOMPARE(context.probe.rawType.load(), int(DH_STREAM_RAW));
+        QVERIFY(context.probe.foreignThread);
+        QCOMPARE(context.probe.pictureSize(), size);
+        int y = 0, u = 0, v = 0;
+        QVERIFY(context.probe.sampleBackground(y, u, v));
+        const NorvaleSim::Colour expected = recorder->channelColour(channel);
+        QVERIFY2(near(y, expected.y) && near(u, expected.u) && near(v, expected.v),
+                 qPrintable(QString("YUV %1 %2 %3, expected %4 %5 %6")
+                                .arg(y).arg(u).arg(v).arg(expected.y).arg(expected.u).arg(expected.v)));
+
+        QVERIFY(DHPlaySdk::instance().playSound(context.port));
+        QCOMPARE(dahuaSoundPort(), context.port.load());
+        QVERIFY(DHPlaySdk::instance().stopSound());
+        QVERIFY(DHNetSdk::instance().stopRealPlay(handle));
+        closePort(context);
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    void refusedStream()
+    {
+        auto recorder = startRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        recorder->setRefuseStreams(true);
+        QCOMPARE(DHNetSdk::instance().realPlay(loginId, 0, nullptr, 0), LLONG(0));
+        QCOMPARE(DHNetSdk::instance().lastError() & 0x7FFFFFFF, DWORD(DH_NET_OPEN_CHANNEL_ERROR));
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    void playback()
+    {
+        auto recorder = startRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        StreamContext context;
+        QVERIFY(openPort(context));
+        const LLONG handle =
+            openPlayback(loginId, context, recorderTime<NET_TIME>(9, 59, 40), recorderTime<NET_TIME>(10, 0, 0));
+        QVERIFY(handle != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(context.probe.pictures >= 3, 10000);
+        QVERIFY(context.probe.foreignThread);
+        const QDateTime start(QDate(2026, 3, 14), QTime(9, 59, 40));
+        QTRY_VERIFY_WITH_TIMEOUT(shownTime(handle) >= start.addSecs(1), 10000);
+
+        DHNetSdk &sdk = DHNetSdk::instance();
+        QVERIFY(sdk.pausePlayBack(handle, 1));
+        QVERIFY(sdk.pausePlayBack(handle, 0));
+        QVERIFY(sdk.slowPlayBack(handle));
+        QVERIFY(sdk.normalPlayBack(handle));
+        QVERIFY(sdk.fastPlayBack(handle));
+        QVERIFY(sdk.openSound(handle));
+        QVERIFY(sdk.seekPlayBack(handle, 10, 0));
+        const std::string seek = "seek=" + std::to_string(NorvaleWire::secondsFromCivil(2026, 3, 14, 9, 59, 50));
+        const std::vector<std::string> expected { "pause", "resume", "speed=-1", "speed=0", "speed=1", "sound=1",
+                                                  seek };
+        QTRY_VERIFY(recorder->playbackControls() == expected);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTime(handle) >= start.addSecs(10), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(context.probe.soundBlocks > 0, 10000);
+        QVERIFY(sdk.closeSound());
+        QVERIFY(!sdk.seekPlayBack(handle, 3600, 0));
+
+        // The recording ends at 10:00, the end of the range: the end mark arrives and the
+        // playback is stopped from inside the position callback.
+        context.stopAtEnd = true;
+        for (int i = 0; i < 3; ++i)
+            sdk.fastPlayBack(handle);
+        QTRY_VERIFY_WITH_TIMEOUT(context.endMark, 10000);
+        QTRY_COMPARE(stubCounts().dahuaStreams, 0);
+        closePort(context);
+        QVERIFY(sdk.logout(loginId));
+    }
+
+    void playbackWithoutRecordings()
+    {
+        auto recorder = startRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        StreamContext context;
+        const NET_TIME begin = recorderTime<NET_TIME>(8, 0, 0, 15);
+        QCOMPARE(openPlayback(loginId, context, begin, recorderTime<NET_TIME>(9, 0, 0, 15)), LLONG(0));
+        QCOMPARE(DHNetSdk::instance().lastError(), DH_ERROR_FLAG | DH_NET_NO_RECORD_FOUND);
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    void ptz_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("param1");
+        QTest::addColumn<int>("param2");
+        QTest::addColumn<bool>("stop");
+
+        QTest::newRow("up") << 0 << 0 << 4 << false;
+        QTest::newRow("down-right, both speeds") << 35 << 7 << 7 << false;
+        QTest::newRow("zoom out, stop") << 5 << 0 << 1 << true;
+    }
+
+    void ptz()
+    {
+        QFETCH(int, command);
+        QFETCH(int, param1);
+        QFETCH(int, param2);
+        QFETCH(bool, stop);
+        auto recorder = startRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        QVERIFY(DHNetSdk::instance().ptzControl(loginId, 1, DWORD(command), param1, param2, 0, stop, nullptr));
+        const auto commands = recorder->ptzCommands();
+        QCOMPARE(commands.size(), std::size_t(1));
+        QCOMPARE(commands[0].channel, 1);
+        QCOMPARE(commands[0].command, command);
+        QCOMPARE(commands[0].param1, param1);
+        QCOMPARE(commands[0].param2, param2);
+        QCOMPARE(commands[0].param3, 0);
+        QCOMPARE(commands[0].stop, stop);
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    void stopWhileCallbacksRun()
+    {
+        auto recorder = startRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        for (int round = 0; round < 4; ++round) {
+            StreamContext context;
+            QVERIFY(openPort(context));
+            const LLONG handle = DHNetSdk::instance().realPlay(loginId, round % 2, nullptr, 0);
+            DHNetSdk::instance().setRealDataCallBack(handle, liveData, reinterpret_cast<LDWORD>(&context), 15);
+            QTRY_VERIFY_WITH_TIMEOUT(context.probe.pictures >= 1, 10000);
+            QVERIFY(DHNetSdk::instance().stopRealPlay(handle));
+            closePort(context);
+        }
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDahuaSdk)
+#include "tst_sdk_dahua.moc"
