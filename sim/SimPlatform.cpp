@@ -38,9 +38,11 @@ bool SimPlatform::start(const SimOptions &options)
         m_error = QStringLiteral("voice service: %1").arg(m_voice.errorString());
         return false;
     }
-    // Until the recorder farm reports its own recorders, every device meant to run
-    // in the demo beats here.
-    m_pulse.start(runningDeviceIds(), kHeartbeatInterval);
+    m_farmFailures.clear();
+    const QStringList served = m_farm.start(m_backend.devices(), &m_farmFailures);
+    // Devices that run in the demo report their heartbeats, except recorders the farm
+    // could not bring up: those look offline, as they would be.
+    m_pulse.start(beatingDeviceIds(served), kHeartbeatInterval);
     return options.programSettings.isEmpty() || writeProgramSettings(options.programSettings);
 }
 
@@ -56,11 +58,11 @@ bool SimPlatform::writeProgramSettings(const QString &file)
     return false;
 }
 
-QStringList SimPlatform::runningDeviceIds()
+QStringList SimPlatform::beatingDeviceIds(const QStringList &served)
 {
     QStringList ids;
     for (const SimDevice &device : m_backend.devices()) {
-        if (device.running)
+        if (device.running && (device.kind == SimDevice::Kind::SoundBox || served.contains(device.id)))
             ids.append(device.id);
     }
     return ids;
@@ -80,6 +82,8 @@ QString SimPlatform::banner()
     out << "norvale-sim is up\n";
     out << "  backend API  " << m_backend.baseUrl() << "  (database " << m_backend.databaseFile() << ")\n";
     out << "  voice service  " << m_voice.serverAddress() << ':' << m_voice.port() << '\n';
+    for (const QString &failure : m_farmFailures)
+        out << "  recorder farm could not listen for " << failure << '\n';
     out << "devices:\n";
     for (const SimDevice &device : m_backend.devices()) {
         out << "  " << device.id << "  " << kindName(device.kind) << "  " << device.address;

@@ -2,6 +2,7 @@
 
 #include "BackendService.h"
 #include "HeartbeatPulse.h"
+#include "RecorderFarm.h"
 #include "SimOptions.h"
 #include "VoiceService.h"
 
@@ -25,11 +26,13 @@ public:
 private:
     // Keys of the program's settings file (Norvale.ini) that point it at this platform.
     QList<QPair<QString, QString>> settingsKeys() const;
-    QStringList runningDeviceIds();
+    QStringList beatingDeviceIds(const QStringList &served);
     bool writeProgramSettings(const QString &file);
 
     BackendService m_backend;
     VoiceService m_voice;
+    RecorderFarm m_farm;
+    QStringList m_farmFailures;
     HeartbeatPulse m_pulse;
     QString m_error;
 };

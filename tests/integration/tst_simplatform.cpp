@@ -1,10 +1,13 @@
 // norvale-sim as a user starts it: flags, the banner, the program's settings file and a
 // database that outlives a restart unless asked to start fresh.
 
+#include "LiveChannelPlayer.h"
+#include "VendorLibrary.h"
 #include "VoiceMessage.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -16,6 +19,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QVideoSink>
 #include <QtTest>
 
 class tst_SimPlatform : public QObject
@@ -32,6 +37,7 @@ private slots:
     void refusedArguments_data();
     void refusedArguments();
     void portTaken();
+    void liveVideoFromTheFarm();
 
 private:
     // Starts norvale-sim on a free port and returns the API's base address from its banner.
@@ -190,5 +196,31 @@ void tst_SimPlatform::portTaken()
     QVERIFY(sim.readAllStandardError().contains("could not listen"));
 }
 
-QTEST_GUILESS_MAIN(tst_SimPlatform)
+QTEST_MAIN(tst_SimPlatform)
 #include "tst_simplatform.moc"
+
+// What the program does for one pane: log in, list a recorder's channels, and play the
+// first one live from the recorder farm.
+void tst_SimPlatform::liveVideoFromTheFarm()
+{
+    const QString baseUrl = startSim();
+    QVERIFY(!baseUrl.isEmpty());
+    const QString token = loginToken(baseUrl);
+    QUrl url(baseUrl + "/device/channel/list");
+    url.setQuery(QUrlQuery{{"nvrId", "N001"}});
+    const QJsonValue data = request("GET", url.toString(), {}, token).value("data");
+    const QJsonArray rows = data.isArray() ? data.toArray() : data.toObject().value("rows").toArray();
+    QVERIFY(!rows.isEmpty());
+    const QJsonObject row = rows.first().toObject();
+
+    Talvenix::VendorLibrary::setDirectory(NORVALE_BIN_DIR);
+    QVideoSink sink;
+    QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+    Talvenix::LiveChannelPlayer player;
+    player.setVideoSink(&sink);
+    player.start(row.value("nvrId").toString(), row.value("cameraId").toString(), row.value("nvrType").toInt(),
+                 row.value("ip").toString(), row.value("port").toInt(), row.value("username").toString(),
+                 row.value("password").toString(), row.value("channel").toInt());
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 20000);
+    player.close();
+}

@@ -1,0 +1,60 @@
+#include "RecorderFarm.h"
+
+#include "Recorder.h"
+
+#include <QDate>
+
+namespace {
+
+constexpr int kRecordedDays = 7;
+// Devices with a gap hold nothing from noon to two o'clock each day.
+constexpr int kGapFrom = 12;
+constexpr int kGapTo = 14;
+
+NorvaleSim::RecorderConfig configFor(const SimDevice &device)
+{
+    NorvaleSim::RecorderConfig config;
+    config.address = device.address.toStdString();
+    config.port = uint16_t(device.port);
+    config.serial = device.id.toStdString();
+    config.users = {{device.username.toStdString(), device.devicePassword.toStdString()}};
+    config.channelNames.clear();
+    for (const SimChannel &channel : device.channels)
+        config.channelNames.push_back(channel.name.toStdString());
+    if (config.channelNames.empty())
+        config.channelNames.push_back(device.name.toStdString());
+    config.startChannel = device.channels.isEmpty() ? 1 : device.channels.first().number;
+    const QDate today = QDate::currentDate();
+    for (int back = 0; back < kRecordedDays; ++back) {
+        const std::string day = today.addDays(-back).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+        if (device.recordingGap) {
+            config.addRecording(-1, day, 0, kGapFrom);
+            config.addRecording(-1, day, kGapTo, 24);
+        } else {
+            config.addRecording(-1, day, 0, 24);
+        }
+    }
+    return config;
+}
+
+} // namespace
+
+RecorderFarm::RecorderFarm() = default;
+RecorderFarm::~RecorderFarm() = default;
+
+QStringList RecorderFarm::start(const QList<SimDevice> &devices, QStringList *failures)
+{
+    QStringList served;
+    for (const SimDevice &device : devices) {
+        if (!device.running || device.kind == SimDevice::Kind::SoundBox || device.port <= 0)
+            continue;
+        auto recorder = std::make_unique<NorvaleSim::Recorder>(configFor(device));
+        if (!recorder->start()) {
+            failures->append(QStringLiteral("%1 (%2:%3)").arg(device.id, device.address).arg(device.port));
+            continue;
+        }
+        m_recorders.push_back(std::move(recorder));
+        served.append(device.id);
+    }
+    return served;
+}
