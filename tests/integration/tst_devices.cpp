@@ -1,4 +1,6 @@
 #include "Recorder.h"
+#include "DeviceDH.h"
+#include "DeviceHK.h"
 #include "VendorLibrary.h"
 #include "WorkDevice.h"
 
@@ -258,6 +260,33 @@ private Q_SLOTS:
         QCOMPARE(m_recorder->ptzCommands().size(), before);
         device->AddLiveUser("cam");
         device->RemoveLiveUser("cam");
+    }
+
+    // The one who asked for the login hears of it even when the session is gone by then.
+    void callbackOutlivesTheSession_data() { addVendors(); }
+    void callbackOutlivesTheSession()
+    {
+        QFETCH(int, vendor);
+        const EntityDevice e = recorder(vendor);
+        std::shared_ptr<Device> device;
+        if (vendor == DeviceTypeHK)
+            device = std::make_shared<DeviceHK>(e);
+        else
+            device = std::make_shared<DeviceDH>(e);
+        int calls = 0;
+        bool success = false;
+        m_recorder->setStalled(true);
+        device->OpenDevice(
+            [&](bool ok, const connectResult &) {
+                ++calls;
+                success = ok;
+            },
+            30);
+        device.reset();
+        m_recorder->setStalled(false);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 20000);
+        QVERIFY(success);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 20000);
     }
 
     // A session that closes and dies while its login still runs must never hear of it,

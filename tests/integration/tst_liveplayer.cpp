@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QVideoSink>
 #include <QtTest>
@@ -48,6 +49,15 @@ private:
         const int id = ++m_nextId;
         player.start(QStringLiteral("NVR-%1").arg(id), QStringLiteral("CAM-%1").arg(id), vendor, "127.0.0.1",
                      m_recorder->port(), "admin", pwd, channel);
+    }
+
+    // Streams the sound server plays now.
+    static int playingStreams()
+    {
+        QProcess pactl;
+        pactl.start("pactl", {"list", "short", "sink-inputs"});
+        pactl.waitForFinished(10000);
+        return int(pactl.readAllStandardOutput().count('\n'));
     }
 
     static void addVendors()
@@ -168,6 +178,48 @@ private Q_SLOTS:
         QCOMPARE(m_recorder->sessions(), 1);
         b.close();
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
+    }
+
+    // The stream survives a dropped connection and says so.
+    void droppedConnectionIsReportedAndRecovered()
+    {
+        QVideoSink sink;
+        LiveChannelPlayer player;
+        player.setVideoSink(&sink);
+        QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
+        QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+        start(player, DeviceTypeHK);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 20000);
+        m_recorder->dropConnections();
+        const auto shown = [&messages](const QString &text) {
+            for (const auto &args : messages) {
+                if (args.at(1).toString() == text)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown("错误:预览时重连!"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("错误:预览时重连成功!"), 20000);
+        const int before = int(frames.count());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > before + 3, 20000);
+        player.close();
+    }
+
+    // Sound reaches the sound server (the test set-up's null sink) only while open.
+    void soundPlaysWhileOpen()
+    {
+        LiveChannelPlayer player;
+        QVideoSink sink;
+        player.setVideoSink(&sink);
+        QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+        start(player, DeviceTypeHK);
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+        QCOMPARE(playingStreams(), 0);
+        player.openSound();
+        QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 20000);
+        player.closeSound();
+        QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, 20000);
+        player.close();
     }
 
     // Four players started and closed over and over must leave nothing open behind.
