@@ -1,7 +1,6 @@
 #include "EntityDevice.h"
 #include "LiveChannelPlayer.h"
-#include "Recorder.h"
-#include "VendorLibrary.h"
+#include "SdkTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,7 +69,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        VendorLibrary::setDirectory(NORVALE_BIN_DIR);
+        useBuiltLibraries();
         NorvaleSim::RecorderConfig config;
         config.channelNames = {"Gate", "Yard"};
         m_recorder = std::make_unique<NorvaleSim::Recorder>(config);
@@ -231,15 +230,17 @@ private Q_SLOTS:
             players.push_back(std::make_unique<LiveChannelPlayer>());
             players.back()->setVideoSink(&sink);
         }
-        for (int round = 0; round < 25; ++round) {
+        for (int round = 0; round < 100; ++round) {
             for (int i = 0; i < 4; ++i)
                 start(*players[size_t(i)], i % 2 ? DeviceTypeDH : DeviceTypeHK, "admin123", 1 + i % 2);
-            QTest::qWait(round % 5 == 0 ? 300 : 5);
+            QTest::qWait(round % 10 == 0 ? 300 : 5);
             for (auto &player : players)
                 player->close();
         }
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->liveViewers(), 0, 20000);
+        // Nothing left open in the vendor libraries either: handles, ports, threads.
+        QTRY_COMPARE_WITH_TIMEOUT(stubCounts().total(), 0, 20000);
     }
 };
 
