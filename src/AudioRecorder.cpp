@@ -93,6 +93,11 @@ AudioRecorder::~AudioRecorder()
     m_sendLink->cut();
     releaseSource();
     releaseSink();
+    // Gone now, while this object is whole: Qt's PulseAudio devices run a nested event
+    // loop as they are destroyed, which must not deliver events to a half-destroyed
+    // recorder (as it would if they went as children in QObject's destructor).
+    qDeleteAll(findChildren<QAudioSink *>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<QAudioSource *>(Qt::FindDirectChildrenOnly));
 }
 
 void AudioRecorder::setSelectedMicrophoneIndex(int index)

@@ -12,13 +12,13 @@ namespace Talvenix {
 LiveChannelPlayer::LiveChannelPlayer(QObject *parent)
     : QObject(parent)
     , m_frames(this)
-    , m_sound(this)
 {
 }
 
 LiveChannelPlayer::~LiveChannelPlayer()
 {
     close();
+    m_sound.close();
 }
 
 void LiveChannelPlayer::setVideoSink(QVideoSink *sink)

@@ -5,10 +5,10 @@
 #include "PlayCtrlSdk.h"
 
 #include <QMap>
-#include <QMutex>
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace Talvenix {
@@ -19,7 +19,7 @@ constexpr DWORD kDecoderBuffer = 0x100000;
 
 // Real-play handle -> channel, for the callbacks that only carry a handle. Held for the
 // whole handling of a found channel, so stop() cannot pull the channel away under it.
-QMutex g_registryLock;
+std::mutex g_registryLock; // a standard mutex, so the thread sanitizer sees every hand-over
 QMap<qint32, LiveChannel_HK *> g_realHandleRegistry;
 bool g_exceptionCallbackSet = false;
 
@@ -52,7 +52,7 @@ struct LiveCallbacksHK
     {
         if (!info || size <= 0)
             return;
-        QMutexLocker lock(&g_registryLock);
+        std::lock_guard lock(g_registryLock);
         LiveChannel_HK *channel = g_realHandleRegistry.value(qint32(reinterpret_cast<qintptr>(user)));
         if (channel && channel->m_port == port)
             channel->emitDecoded(buffer, size, info->nWidth, info->nHeight, info->nType,
@@ -97,7 +97,7 @@ QString LiveChannel_HK::exceptionText(quint32 type)
 
 bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
 {
-    QMutexLocker lock(&g_registryLock);
+    std::lock_guard lock(g_registryLock);
     LiveChannel_HK *channel = g_realHandleRegistry.value(handle);
     if (!channel)
         return false;
@@ -119,7 +119,7 @@ void LiveChannel_HK::openRealPlay()
     }
     m_realHandle = handle;
     {
-        QMutexLocker lock(&g_registryLock);
+        std::lock_guard lock(g_registryLock);
         g_realHandleRegistry.insert(handle, this);
         if (!g_exceptionCallbackSet)
             g_exceptionCallbackSet = HCNetSdk::instance().setExceptionCallBackV30(0, nullptr, onException, nullptr);
@@ -173,7 +173,7 @@ bool LiveChannel_HK::stop()
     const qint32 handle = m_realHandle.exchange(-1);
     if (handle >= 0) {
         {
-            QMutexLocker lock(&g_registryLock);
+            std::lock_guard lock(g_registryLock);
             g_realHandleRegistry.remove(handle);
         }
         // Waits for a data callback that is still running.

@@ -6,11 +6,6 @@
 
 namespace Talvenix {
 
-PcmOutput::PcmOutput(QObject *owner)
-    : m_owner(owner)
-{
-}
-
 PcmOutput::~PcmOutput()
 {
     close();
@@ -22,7 +17,7 @@ void PcmOutput::open(int sampleRate, int channels)
     format.setSampleRate(sampleRate);
     format.setChannelCount(channels);
     format.setSampleFormat(QAudioFormat::Int16);
-    m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, m_owner);
+    m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
     m_sink->setVolume(1.0);
     m_device = m_sink->start();
     if (!m_device)
@@ -48,10 +43,9 @@ void PcmOutput::close()
 {
     if (!m_sink)
         return;
-    m_sink->stop();
-    m_sink->deleteLater();
-    m_sink = nullptr;
     m_device = nullptr;
+    m_sink->stop();
+    m_sink.reset();
 }
 
 } // namespace Talvenix

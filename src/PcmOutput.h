@@ -2,27 +2,31 @@
 
 #include <QAudioSink>
 #include <QByteArray>
-#include <QObject>
+
+#include <memory>
 
 namespace Talvenix {
 
 // A player's sound: 16-bit PCM blocks pushed to the default output device. The device
 // is opened with the format of the first block and kept until close().
+//
+// The sink has no parent on purpose: Qt's PulseAudio sink runs a nested event loop
+// while it is destroyed, so it must go while its player is still whole, never as a
+// child in the player's QObject destructor, where queued pictures would reach a
+// half-destroyed player.
 class PcmOutput
 {
 public:
-    explicit PcmOutput(QObject *owner);
+    PcmOutput() = default;
     ~PcmOutput();
 
     void write(const QByteArray &block, int sampleRate, int channels);
     void close();
-    bool isOpen() const { return m_sink != nullptr; }
 
 private:
     void open(int sampleRate, int channels);
 
-    QObject *const m_owner;
-    QAudioSink *m_sink = nullptr;
+    std::unique_ptr<QAudioSink> m_sink;
     QIODevice *m_device = nullptr;
 };
 

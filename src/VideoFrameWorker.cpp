@@ -3,7 +3,7 @@
 namespace Talvenix {
 
 namespace {
-constexpr int kWaitMs = 100; // bounds how long a stop takes to be noticed
+constexpr std::chrono::milliseconds kWait{100}; // bounds how long a stop takes to be noticed
 }
 
 VideoFrameWorker::VideoFrameWorker(QObject *parent)
@@ -13,7 +13,7 @@ VideoFrameWorker::VideoFrameWorker(QObject *parent)
 
 void VideoFrameWorker::setVideoSink(QVideoSink *sink)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard lock(m_lock);
     m_sink = sink;
 }
 
@@ -21,16 +21,16 @@ void VideoFrameWorker::enqueueFrame(const QVideoFrame &frame)
 {
     if (!m_running)
         return;
-    QMutexLocker lock(&m_lock);
+    std::lock_guard lock(m_lock);
     while (m_queue.size() >= kMaxQueued)
         m_queue.removeFirst();
     m_queue.append(frame);
-    m_wake.wakeOne();
+    m_wake.notify_one();
 }
 
 int VideoFrameWorker::queued()
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard lock(m_lock);
     return int(m_queue.size());
 }
 
@@ -38,8 +38,8 @@ void VideoFrameWorker::stopWorker()
 {
     m_stopped = true;
     m_running = false;
-    QMutexLocker lock(&m_lock);
-    m_wake.wakeAll();
+    std::lock_guard lock(m_lock);
+    m_wake.notify_all();
     m_queue.clear();
 }
 
@@ -47,9 +47,9 @@ void VideoFrameWorker::processFrames()
 {
     m_running = !m_stopped;
     while (m_running && !m_stopped) {
-        QMutexLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         if (m_queue.isEmpty())
-            m_wake.wait(&m_lock, kWaitMs);
+            m_wake.wait_for(lock, kWait);
         if (m_queue.isEmpty())
             continue;
         const QVideoFrame frame = m_queue.takeFirst();

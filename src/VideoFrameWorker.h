@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace Talvenix {
 
@@ -35,10 +35,12 @@ public Q_SLOTS:
     void processFrames();
 
 private:
+    // Standard primitives rather than QMutex/QWaitCondition: the thread sanitizer sees
+    // every hand-over through them, also with a Qt that was not built for it.
     QPointer<QVideoSink> m_sink;
     QList<QVideoFrame> m_queue;
-    QMutex m_lock;
-    QWaitCondition m_wake;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
     std::atomic<bool> m_running{false};
     // Set once by stopWorker; a stop that comes before the loop started must hold too.
     std::atomic<bool> m_stopped{false};

@@ -7,9 +7,41 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QVideoSink>
+
+#include <mutex>
 #include <QtTest>
 
 using namespace Talvenix;
+
+// What a sink shows. Sinks are fed on the frame worker's thread, so this counts under
+// a lock instead of a QSignalSpy.
+class SinkProbe
+{
+public:
+    explicit SinkProbe(QVideoSink *sink)
+    {
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, sink, [this](const QVideoFrame &frame) {
+            std::lock_guard lock(m_lock);
+            ++m_count;
+            m_last = frame;
+        }, Qt::DirectConnection);
+    }
+    int frames()
+    {
+        std::lock_guard lock(m_lock);
+        return m_count;
+    }
+    QVideoFrame last()
+    {
+        std::lock_guard lock(m_lock);
+        return m_last;
+    }
+
+private:
+    std::mutex m_lock;
+    int m_count = 0;
+    QVideoFrame m_last;
+};
 
 // The live path end to end: a player item, a vendor channel, the stand-in libraries and
 // an emulated recorder on loopback.
@@ -86,9 +118,9 @@ private Q_SLOTS:
         LiveChannelPlayer player;
         player.setVideoSink(&sink);
         QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
-        QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+        SinkProbe shown(&sink);
         start(player, vendor, "admin123", 2);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.frames() >= 5, 20000);
 
         QStringList texts;
         for (const auto &args : messages)
@@ -97,7 +129,7 @@ private Q_SLOTS:
 
         // The stream's size (Dahua recorders are always asked for the main stream), and
         // the channel's colour with the chroma planes in place.
-        const Sample s = sample(frames.last().at(0).value<QVideoFrame>());
+        const Sample s = sample(shown.last());
         const NorvaleSim::Colour colour = m_recorder->channelColour(2);
         const NorvaleSim::StreamFormat format =
             vendor == DeviceTypeHK ? m_recorder->config().subStream : m_recorder->config().mainStream;
@@ -143,9 +175,9 @@ private Q_SLOTS:
         LiveChannelPlayer b;
         a.setVideoSink(&first);
         b.setVideoSink(&second);
-        QSignalSpy firstFrames(&first, &QVideoSink::videoFrameChanged);
+        SinkProbe firstFrames(&first);
         start(a, vendor);
-        QTRY_VERIFY_WITH_TIMEOUT(!firstFrames.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstFrames.frames() > 0, 20000);
         // Same recorder id: the logged-in session is shared, so the stream is asked for
         // before control returns to the event loop.
         QSignalSpy messages(&b, &LiveChannelPlayer::showMessage);
@@ -156,9 +188,9 @@ private Q_SLOTS:
 
         // Pictures follow a new sink without a restart.
         QVideoSink redirected;
-        QSignalSpy redirectedFrames(&redirected, &QVideoSink::videoFrameChanged);
+        SinkProbe redirectedFrames(&redirected);
         a.setVideoSink(&redirected);
-        QTRY_VERIFY_WITH_TIMEOUT(redirectedFrames.count() >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(redirectedFrames.frames() >= 2, 20000);
 
         // PTZ with the default speed, then screenshots of the last picture.
         const size_t ptzBefore = m_recorder->ptzCommands().size();
@@ -186,21 +218,21 @@ private Q_SLOTS:
         LiveChannelPlayer player;
         player.setVideoSink(&sink);
         QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
-        QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+        SinkProbe shown(&sink);
         start(player, DeviceTypeHK);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.frames() >= 3, 20000);
         m_recorder->dropConnections();
-        const auto shown = [&messages](const QString &text) {
+        const auto told = [&messages](const QString &text) {
             for (const auto &args : messages) {
                 if (args.at(1).toString() == text)
                     return true;
             }
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(shown("错误:预览时重连!"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(shown("错误:预览时重连成功!"), 20000);
-        const int before = int(frames.count());
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > before + 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(told("错误:预览时重连!"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(told("错误:预览时重连成功!"), 20000);
+        const int before = int(shown.frames());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > before + 3, 20000);
         player.close();
     }
 
@@ -210,9 +242,9 @@ private Q_SLOTS:
         LiveChannelPlayer player;
         QVideoSink sink;
         player.setVideoSink(&sink);
-        QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+        SinkProbe shown(&sink);
         start(player, DeviceTypeHK);
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > 0, 20000);
         QCOMPARE(playingStreams(), 0);
         player.openSound();
         QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 20000);

@@ -1,11 +1,13 @@
 #include "VideoFrameWorker.h"
 
-#include <QSignalSpy>
+#include <QSemaphore>
 #include <QThread>
 #include <QVideoFrameFormat>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 using namespace Talvenix;
 
@@ -56,49 +58,60 @@ private Q_SLOTS:
     void keepsOnlyTheNewestThree()
     {
         QVideoSink sink;
-        QSignalSpy shown(&sink, &QVideoSink::videoFrameChanged);
-        startWorker(&sink);
-        // The first picture reaches the sink; while it is shown, ten more arrive.
-        QMutex gate;
-        gate.lock();
-        connect(&sink, &QVideoSink::videoFrameChanged, &sink, [&gate] {
-            gate.lock();
-            gate.unlock();
+        // The sink tells which pictures it got, and holds the worker inside the first
+        // one until ten more have been queued.
+        std::mutex lock;
+        QList<qint64> shown;
+        QSemaphore entered;
+        QSemaphore release;
+        connect(&sink, &QVideoSink::videoFrameChanged, &sink, [&](const QVideoFrame &f) {
+            {
+                std::lock_guard locker(lock);
+                shown << f.startTime();
+            }
+            if (f.startTime() == 0) {
+                entered.release();
+                release.acquire();
+            }
         }, Qt::DirectConnection);
+        const auto count = [&] {
+            std::lock_guard locker(lock);
+            return shown.size();
+        };
+        startWorker(&sink);
         m_worker->enqueueFrame(frame(0));
-        QTRY_COMPARE(shown.count(), 1);
+        QVERIFY(entered.tryAcquire(1, 5000));
         for (int i = 1; i <= 10; ++i) {
             m_worker->enqueueFrame(frame(i));
             QVERIFY(m_worker->queued() <= VideoFrameWorker::kMaxQueued);
         }
         QCOMPARE(m_worker->queued(), VideoFrameWorker::kMaxQueued);
-        gate.unlock();
-        QTRY_COMPARE(shown.count(), 4);
-        QList<qint64> stamps;
-        for (const auto &args : shown)
-            stamps << args.at(0).value<QVideoFrame>().startTime();
-        QCOMPARE(stamps, QList<qint64>({0, 8, 9, 10}));
+        release.release();
+        QTRY_COMPARE(count(), 4);
+        std::lock_guard locker(lock);
+        QCOMPARE(shown, QList<qint64>({0, 8, 9, 10}));
     }
 
     void drainsWithoutAVanishedSink()
     {
         auto sink = std::make_unique<QVideoSink>();
         startWorker(sink.get());
-        QSignalSpy processed(m_worker, &VideoFrameWorker::frameProcessed);
+        std::atomic<int> processed{0};
+        connect(m_worker, &VideoFrameWorker::frameProcessed, m_worker, [&processed] { ++processed; },
+                Qt::DirectConnection);
         sink.reset();
         for (int i = 0; i < 3; ++i)
             m_worker->enqueueFrame(frame(i));
-        QTRY_COMPARE(processed.count(), 3);
+        QTRY_COMPARE(processed.load(), 3);
     }
 
     void stopEndsTheWaitingLoop()
     {
         QVideoSink sink;
         startWorker(&sink);
-        QSignalSpy finished(&m_thread, &QThread::finished);
         m_worker->stopWorker();
         m_thread.quit();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(m_thread.wait(5000));
         m_worker = nullptr; // deleted with its thread's end
     }
 
