@@ -82,13 +82,14 @@ private:
                      m_recorder->port(), "admin", pwd, channel);
     }
 
-    // Streams the sound server plays now.
+    // Streams the sound server plays for this process (other tests may play at once).
     static int playingStreams()
     {
         QProcess pactl;
-        pactl.start("pactl", {"list", "short", "sink-inputs"});
+        pactl.start("pactl", {"list", "sink-inputs"});
         pactl.waitForFinished(10000);
-        return int(pactl.readAllStandardOutput().count('\n'));
+        const QString ours = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+        return int(QString::fromUtf8(pactl.readAllStandardOutput()).count(ours));
     }
 
     static void addVendors()
@@ -199,7 +200,7 @@ private Q_SLOTS:
         const NorvaleSim::PtzCommand ptz = m_recorder->ptzCommands().back();
         QCOMPARE(vendor == DeviceTypeHK ? ptz.speed : ptz.param2, 4);
 
-        const QString name = QStringLiteral("截图_%1.png").arg(vendor);
+        const QString name = QStringLiteral("截图_%1_%2.png").arg(QCoreApplication::applicationPid()).arg(vendor);
         const QString path = a.takeScreenshotWithPath(name);
         QCOMPARE(path, QFileInfo(QCoreApplication::applicationDirPath() + "/screenshot/" + name).absoluteFilePath());
         QVERIFY(QImage(path).width() > 0);
@@ -251,6 +252,23 @@ private Q_SLOTS:
         player.closeSound();
         QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, 20000);
         player.close();
+    }
+
+    // Panes are closed with their sound on, too.
+    void closingWithSoundOnIsSafe()
+    {
+        for (int round = 0; round < 5; ++round) {
+            auto player = std::make_unique<LiveChannelPlayer>();
+            QVideoSink sink;
+            player->setVideoSink(&sink);
+            SinkProbe shown(&sink);
+            start(*player, round % 2 ? DeviceTypeDH : DeviceTypeHK);
+            player->openSound();
+            QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 20000);
+            player.reset();
+            QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, 20000);
+        }
     }
 
     // Four players started and closed over and over must leave nothing open behind.
