@@ -4,11 +4,6 @@
 
 namespace Talvenix {
 
-namespace {
-constexpr int kFramePicture = 3;
-constexpr int kFramePcm = 101;
-} // namespace
-
 LiveChannel::LiveChannel(const EntityDevice &entity, const EntityCamera &camera, bool mainStream)
     : m_mainStream(mainStream)
     , m_camera(camera)
@@ -76,18 +71,6 @@ void LiveChannel::onLoginResult(bool ok, int64_t lUserID, const QString &message
     Q_EMIT showMessage(true, tr("拉取视频流..."));
     m_loginHandle = lUserID;
     QMetaObject::invokeMethod(this, &LiveChannel::openRealPlay, Qt::QueuedConnection);
-}
-
-void LiveChannel::emitDecoded(const char *buffer, qint32 size, int width, int height, int type,
-                              PictureFrame::ChromaOrder order)
-{
-    if (type == kFramePicture) {
-        const QVideoFrame frame = PictureFrame::fromBuffer(buffer, size, width, height, order);
-        if (frame.isValid())
-            Q_EMIT ShowVideoFrame(frame);
-    } else if (type == kFramePcm && buffer) {
-        Q_EMIT ShowAudioFrame(QByteArray(buffer, size), 8000, 1);
-    }
 }
 
 } // namespace Talvenix

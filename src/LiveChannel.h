@@ -40,9 +40,6 @@ protected:
     void onLoginResult(bool ok, int64_t lUserID, const QString &message);
     virtual void openRealPlay() = 0;
     void forgetPendingLogin();
-    // From a decoder thread: a picture (type 3) or a block of 8000 Hz mono PCM (type 101).
-    void emitDecoded(const char *buffer, qint32 size, int width, int height, int type,
-                     PictureFrame::ChromaOrder order);
 
     const bool m_mainStream;
     const EntityCamera m_camera;

@@ -1,11 +1,10 @@
 #include "LiveChannelPlayer.h"
 
+
 #include "LiveChannel_DH.h"
 #include "LiveChannel_HK.h"
 #include "Screenshot.h"
 #include "WorkDevice.h"
-
-#include <QFileInfo>
 
 namespace Talvenix {
 
@@ -139,8 +138,7 @@ bool LiveChannelPlayer::takeScreenshot(QString filepath)
 
 QString LiveChannelPlayer::takeScreenshotWithPath(QString filename)
 {
-    const QString path = Screenshot::pathFor(filename);
-    return Screenshot::save(m_lastFrame, path) ? QFileInfo(path).absoluteFilePath() : QString();
+    return Screenshot::saveInProgramFolder(m_lastFrame, filename);
 }
 
 } // namespace Talvenix

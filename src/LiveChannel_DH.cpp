@@ -7,7 +7,6 @@
 namespace Talvenix {
 
 namespace {
-constexpr uint32_t kDecoderBuffer = 0x300000;
 constexpr DWORD kRawStream = 0;
 constexpr DWORD kCallbackFlags = 15;
 } // namespace
@@ -17,18 +16,16 @@ struct LiveCallbacksDH
     static void onStreamData(LLONG realHandle, DWORD type, BYTE *buffer, DWORD size, LLONG, LDWORD user)
     {
         auto *channel = reinterpret_cast<LiveChannel_DH *>(user);
-        if (!channel || realHandle != channel->m_realHandle || channel->m_port < 0 || type != kRawStream || !buffer
-            || size == 0)
-            return;
-        DHPlaySdk::instance().inputData(channel->m_port, buffer, size);
+        if (channel && realHandle == channel->m_realHandle && type == kRawStream)
+            channel->m_decoder.feed(buffer, size);
     }
 
     static void onDecoded(int32_t, char *buffer, int32_t size, PLAY_FRAME_INFO *info, void *user)
     {
         if (!user || size <= 0 || !buffer || !info)
             return;
-        static_cast<LiveChannel_DH *>(user)->emitDecoded(buffer, size, info->nWidth, info->nHeight, info->nType,
-                                                         PictureFrame::ChromaOrder::UV);
+        PictureFrame::handOn(*static_cast<LiveChannel_DH *>(user), buffer, size, info->nWidth, info->nHeight,
+                             info->nType, PictureFrame::ChromaOrder::UV);
     }
 };
 
@@ -40,22 +37,16 @@ LiveChannel_DH::LiveChannel_DH(const EntityDevice &entity, const EntityCamera &c
 LiveChannel_DH::~LiveChannel_DH()
 {
     // The libraries call back with this object as user value; never after it is gone.
-    if (m_realHandle != 0 || m_port >= 0)
+    if (m_realHandle != 0 || m_decoder.isOpen())
         stop();
 }
 
 void LiveChannel_DH::openRealPlay()
 {
-    const DHPlaySdk &play = DHPlaySdk::instance();
-    int32_t port = -1;
-    if (!play.getFreePort(&port)) {
+    if (!m_decoder.open(LiveCallbacksDH::onDecoded, this, false)) {
         reportFailure();
         return;
     }
-    m_port = port;
-    play.openStream(port, nullptr, 0, kDecoderBuffer);
-    play.setDecodeCallBack(port, LiveCallbacksDH::onDecoded, this);
-    play.play(port, nullptr);
 
     // Dahua streams are asked for by channel only; the main/sub choice does not apply.
     const LLONG handle = DHNetSdk::instance().realPlay(m_loginHandle, qMax(0, m_camera.channel), nullptr, 0);
@@ -81,13 +72,9 @@ bool LiveChannel_DH::stop()
     // library calls return only once their callbacks have finished.
     if (const LLONG handle = m_realHandle.exchange(0); handle != 0)
         DHNetSdk::instance().stopRealPlay(handle);
-    if (m_port >= 0) {
+    if (m_decoder.isOpen()) {
         closeSound();
-        const DHPlaySdk &play = DHPlaySdk::instance();
-        const int32_t port = m_port.exchange(-1);
-        play.stop(port);
-        play.closeStream(port);
-        play.releasePort(port);
+        m_decoder.close();
     }
     releaseDevice();
     return true;
@@ -95,12 +82,12 @@ bool LiveChannel_DH::stop()
 
 bool LiveChannel_DH::openSound()
 {
-    return m_port >= 0 && DHPlaySdk::instance().playSound(m_port);
+    return m_decoder.openSound();
 }
 
 bool LiveChannel_DH::closeSound()
 {
-    return m_port >= 0 && DHPlaySdk::instance().stopSound();
+    return m_decoder.isOpen() && DHPlaySdk::instance().stopSound();
 }
 
 } // namespace Talvenix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DHPlayPort.h"
 #include "LiveChannel.h"
 
 #include <atomic>
@@ -28,7 +29,7 @@ private:
     void reportFailure();
 
     std::atomic<int64_t> m_realHandle{0};
-    std::atomic<qint32> m_port{-1};
+    DHPlayPort m_decoder;
 };
 
 } // namespace Talvenix

@@ -2,35 +2,25 @@
 
 #include "ErrorMessage.h"
 #include "HCNetSdk.h"
-#include "PlayCtrlSdk.h"
+#include "HKExceptionRouter.h"
 
 #include <QMap>
 
-#include <chrono>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 namespace Talvenix {
 
 namespace {
 
-constexpr DWORD kDecoderBuffer = 0x100000;
-
 // Real-play handle -> channel, for the callbacks that only carry a handle. Held for the
 // whole handling of a found channel, so stop() cannot pull the channel away under it.
 std::mutex g_registryLock; // a standard mutex, so the thread sanitizer sees every hand-over
 QMap<qint32, LiveChannel_HK *> g_realHandleRegistry;
-bool g_exceptionCallbackSet = false;
 
 QString hikError()
 {
     return ErrorMessage::getHKErrorMessage(int(HCNetSdk::instance().lastError()));
-}
-
-void onException(DWORD type, LONG, LONG handle, void *)
-{
-    LiveChannel_HK::reportException(type, handle);
 }
 
 } // namespace
@@ -44,8 +34,8 @@ struct LiveCallbacksHK
             return;
         if (type == NET_DVR_SYSHEAD)
             channel->openDecoder(buffer, size);
-        else if (type == NET_DVR_STREAMDATA && size > 0 && channel->m_port >= 0)
-            channel->feedDecoder(buffer, size);
+        else if (type == NET_DVR_STREAMDATA && size > 0)
+            channel->m_decoder.feed(buffer, size);
     }
 
     static void onDecoded(LONG port, char *buffer, LONG size, FRAME_INFO *info, void *user, void *)
@@ -54,8 +44,8 @@ struct LiveCallbacksHK
             return;
         std::lock_guard lock(g_registryLock);
         LiveChannel_HK *channel = g_realHandleRegistry.value(qint32(reinterpret_cast<qintptr>(user)));
-        if (channel && channel->m_port == port)
-            channel->emitDecoded(buffer, size, info->nWidth, info->nHeight, info->nType,
+        if (channel && channel->m_decoder.owns(port))
+            PictureFrame::handOn(*channel, buffer, size, info->nWidth, info->nHeight, info->nType,
                                  PictureFrame::ChromaOrder::VU);
     }
 };
@@ -68,7 +58,7 @@ LiveChannel_HK::LiveChannel_HK(const EntityDevice &entity, const EntityCamera &c
 LiveChannel_HK::~LiveChannel_HK()
 {
     // Callbacks find channels through the registry; none may find a deleted one.
-    if (m_realHandle >= 0 || m_port >= 0)
+    if (m_realHandle >= 0 || m_decoder.isOpen())
         stop();
 }
 
@@ -121,9 +111,8 @@ void LiveChannel_HK::openRealPlay()
     {
         std::lock_guard lock(g_registryLock);
         g_realHandleRegistry.insert(handle, this);
-        if (!g_exceptionCallbackSet)
-            g_exceptionCallbackSet = HCNetSdk::instance().setExceptionCallBackV30(0, nullptr, onException, nullptr);
     }
+    HKExceptionRouter::install();
     Q_EMIT showMessage(false, QString());
 }
 
@@ -132,44 +121,22 @@ void LiveChannel_HK::openRealPlay()
 bool LiveChannel_HK::ownsStream(qint32 realHandle)
 {
     qint32 expected = -1;
-    return !m_stopping
+    return !m_decoder.isHalted()
            && (m_realHandle == realHandle || m_realHandle.compare_exchange_strong(expected, realHandle));
 }
 
-void LiveChannel_HK::openDecoder(quint8 *header, quint32 size)
+void LiveChannel_HK::openDecoder(BYTE *header, DWORD size)
 {
-    const PlayCtrlSdk &play = PlayCtrlSdk::instance();
-    LONG port = -1;
-    if (!play.getPort(&port))
-        return;
-    m_port = port;
-    if (size == 0)
-        return;
     void *user = reinterpret_cast<void *>(qintptr(m_realHandle.load()));
-    const bool ok = play.setStreamOpenMode(port, 0) && play.openStream(port, header, size, kDecoderBuffer)
-                    && play.setDecCallBackMend(port, LiveCallbacksHK::onDecoded, user)
-                    && play.play(port, nullptr);
-    if (ok)
-        Q_EMIT showMessage(false, QString());
-    else
+    if (m_decoder.open(header, size, LiveCallbacksHK::onDecoded, user) != PlayCtrlPort::Failure::None)
         Q_EMIT showMessage(true, QStringLiteral("播放失败：") + hikError());
-}
-
-// A full decoder refuses input; offer it again until it fits, but give up as soon as
-// the channel stops, and yield the core meanwhile.
-void LiveChannel_HK::feedDecoder(quint8 *data, quint32 size)
-{
-    const PlayCtrlSdk &play = PlayCtrlSdk::instance();
-    while (!play.inputData(m_port, data, size)) {
-        if (m_stopping || m_port < 0)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    else if (size > 0)
+        Q_EMIT showMessage(false, QString());
 }
 
 bool LiveChannel_HK::stop()
 {
-    m_stopping = true;
+    m_decoder.halt();
     const qint32 handle = m_realHandle.exchange(-1);
     if (handle >= 0) {
         {
@@ -179,31 +146,19 @@ bool LiveChannel_HK::stop()
         // Waits for a data callback that is still running.
         HCNetSdk::instance().stopRealPlay(handle);
     }
-    closeDecoder();
+    m_decoder.close();
     releaseDevice();
     return true;
 }
 
-void LiveChannel_HK::closeDecoder()
-{
-    if (m_port < 0)
-        return;
-    closeSound();
-    const PlayCtrlSdk &play = PlayCtrlSdk::instance();
-    const LONG port = m_port.exchange(-1);
-    play.stop(port);
-    play.closeStream(port);
-    play.freePort(port);
-}
-
 bool LiveChannel_HK::openSound()
 {
-    return m_port >= 0 && PlayCtrlSdk::instance().playSoundShare(m_port);
+    return m_decoder.openSound();
 }
 
 bool LiveChannel_HK::closeSound()
 {
-    return m_port >= 0 && PlayCtrlSdk::instance().stopSoundShare(m_port);
+    return m_decoder.closeSound();
 }
 
 } // namespace Talvenix

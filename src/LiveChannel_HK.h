@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LiveChannel.h"
+#include "PlayCtrlPort.h"
 
 #include <atomic>
 
@@ -31,13 +32,10 @@ private:
     friend struct LiveCallbacksHK; // the library callbacks, with the libraries' own signatures
 
     bool ownsStream(qint32 realHandle);
-    void openDecoder(quint8 *header, quint32 size);
-    void feedDecoder(quint8 *data, quint32 size);
-    void closeDecoder();
+    void openDecoder(BYTE *header, DWORD size);
 
     std::atomic<qint32> m_realHandle{-1};
-    std::atomic<qint32> m_port{-1};
-    std::atomic<bool> m_stopping{false};
+    PlayCtrlPort m_decoder;
 };
 
 } // namespace Talvenix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QVideoFrame>
 
 namespace Talvenix {
@@ -14,6 +15,28 @@ public:
     // An invalid frame when the buffer is too short for width x height or the frame
     // cannot be mapped.
     static QVideoFrame fromBuffer(const char *buffer, qint64 size, int width, int height, ChromaOrder order);
+
+    // What a decoder callback hands over, as the channel's ShowVideoFrame (a planar
+    // YUV 4:2:0 picture, type 3) or ShowAudioFrame (16-bit PCM at 8000 Hz mono, type
+    // 101). Anything else, and pictures too short for their size, are dropped.
+    template <class Channel>
+    static void handOn(Channel &channel, const char *buffer, qint64 size, int width, int height, int type,
+                       ChromaOrder order)
+    {
+        if (size <= 0)
+            return;
+        if (type == kPicture) {
+            const QVideoFrame frame = fromBuffer(buffer, size, width, height, order);
+            if (frame.isValid())
+                Q_EMIT channel.ShowVideoFrame(frame);
+        } else if (type == kPcm && buffer) {
+            Q_EMIT channel.ShowAudioFrame(QByteArray(buffer, qsizetype(size)), 8000, 1);
+        }
+    }
+
+private:
+    static constexpr int kPicture = 3;
+    static constexpr int kPcm = 101;
 };
 
 } // namespace Talvenix

@@ -18,9 +18,10 @@ bool Screenshot::save(const QVideoFrame &frame, const QString &filepath)
     return image.save(filepath);
 }
 
-QString Screenshot::pathFor(const QString &filename)
+QString Screenshot::saveInProgramFolder(const QVideoFrame &frame, const QString &filename)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshot/") + filename;
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshot/") + filename;
+    return save(frame, path) ? QFileInfo(path).absoluteFilePath() : QString();
 }
 
 } // namespace Talvenix

@@ -10,8 +10,9 @@ class Screenshot
 {
 public:
     static bool save(const QVideoFrame &frame, const QString &filepath);
-    // "<program folder>/screenshot/<filename>"
-    static QString pathFor(const QString &filename);
+    // Saves as "<program folder>/screenshot/<filename>"; the file's absolute path, or an
+    // empty text when there is no picture yet or it cannot be written.
+    static QString saveInProgramFolder(const QVideoFrame &frame, const QString &filename);
 };
 
 } // namespace Talvenix

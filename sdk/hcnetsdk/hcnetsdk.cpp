@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <map>
+#include <thread>
+#include <vector>
 
 using namespace NorvaleSdk;
 
@@ -508,6 +510,16 @@ void NET_DVR_StubCounts(NET_DVR_STUB_COUNTS *counts)
     counts->logins = library().logins.size();
     counts->streams = library().streams.size();
     counts->threads = library().threads.count();
+}
+
+void NET_DVR_StubRaiseException(DWORD dwType)
+{
+    std::vector<std::pair<long long, long long>> open;
+    library().streams.forEach([&open](long long handle, const Stream &stream) { open.emplace_back(stream.login, handle); });
+    std::thread([dwType, open] {
+        for (const auto &[login, handle] : open)
+            raiseException(dwType, login, handle);
+    }).join();
 }
 
 } // extern "C"

@@ -186,6 +186,9 @@ typedef struct NET_DVR_STUB_COUNTS {
     int32_t threads;
 } NET_DVR_STUB_COUNTS;
 NET_DVR_EXPORT void NET_DVR_StubCounts(NET_DVR_STUB_COUNTS *counts);
+// Raises the exception dwType for every open live and playback stream, as the library
+// would on its own thread.
+NET_DVR_EXPORT void NET_DVR_StubRaiseException(DWORD dwType);
 
 #ifdef __cplusplus
 }

@@ -17,6 +17,7 @@
 #include "component/FileWatcher.h"
 #include "component/OpenGLItem.h"
 #include "LiveChannelPlayer.h"
+#include "PlayBackChannelPlayer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -72,9 +73,6 @@ void quitOnBrokenRoot(QQmlApplicationEngine &engine, const QUrl &root)
 
 void Application::registerQmlTypes()
 {
-    // Types join here as they land, keeping this order: CircularReveal, FileWatcher,
-    // NetworkCallable, NetworkParams, OpenGLItem, NetworkType, LiveChannelPlayer,
-    // PlayBackChannelPlayer, AudioRecorder.
     const char uri[] = "Norvale";
     qmlRegisterType<CircularReveal>(uri, 1, 0, "CircularReveal");
     qmlRegisterType<FileWatcher>(uri, 1, 0, "FileWatcher");
@@ -84,6 +82,7 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableMetaObject(NetworkType::staticMetaObject, uri, 1, 0, "NetworkType",
                                      QStringLiteral("Access to enums & flags only"));
     qmlRegisterType<Talvenix::LiveChannelPlayer>(uri, 1, 0, "LiveChannelPlayer");
+    qmlRegisterType<Talvenix::PlayBackChannelPlayer>(uri, 1, 0, "PlayBackChannelPlayer");
     qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
 }
 

@@ -4,44 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QVideoSink>
 
-#include <mutex>
 #include <QtTest>
 
 using namespace Talvenix;
-
-// What a sink shows. Sinks are fed on the frame worker's thread, so this counts under
-// a lock instead of a QSignalSpy.
-class SinkProbe
-{
-public:
-    explicit SinkProbe(QVideoSink *sink)
-    {
-        QObject::connect(sink, &QVideoSink::videoFrameChanged, sink, [this](const QVideoFrame &frame) {
-            std::lock_guard lock(m_lock);
-            ++m_count;
-            m_last = frame;
-        }, Qt::DirectConnection);
-    }
-    int frames()
-    {
-        std::lock_guard lock(m_lock);
-        return m_count;
-    }
-    QVideoFrame last()
-    {
-        std::lock_guard lock(m_lock);
-        return m_last;
-    }
-
-private:
-    std::mutex m_lock;
-    int m_count = 0;
-    QVideoFrame m_last;
-};
 
 // The live path end to end: a player item, a vendor channel, the stand-in libraries and
 // an emulated recorder on loopback.
@@ -53,43 +21,11 @@ private:
     std::unique_ptr<NorvaleSim::Recorder> m_recorder;
     int m_nextId = 0;
 
-    struct Sample
-    {
-        QSize size;
-        int y = -1, u = -1, v = -1;
-    };
-
-    // Background of the picture's lower part, where the channel's own colour shows.
-    static Sample sample(QVideoFrame frame)
-    {
-        Sample s;
-        if (!frame.map(QVideoFrame::ReadOnly))
-            return s;
-        s.size = frame.size();
-        const int x = s.size.width() / 8;
-        const int row = s.size.height() * 7 / 8;
-        s.y = frame.bits(0)[row * frame.bytesPerLine(0) + x];
-        s.u = frame.bits(1)[(row / 2) * frame.bytesPerLine(1) + x / 2];
-        s.v = frame.bits(2)[(row / 2) * frame.bytesPerLine(2) + x / 2];
-        frame.unmap();
-        return s;
-    }
-
     void start(LiveChannelPlayer &player, int vendor, const QString &pwd = "admin123", int channel = 1)
     {
         const int id = ++m_nextId;
         player.start(QStringLiteral("NVR-%1").arg(id), QStringLiteral("CAM-%1").arg(id), vendor, "127.0.0.1",
                      m_recorder->port(), "admin", pwd, channel);
-    }
-
-    // Streams the sound server plays for this process (other tests may play at once).
-    static int playingStreams()
-    {
-        QProcess pactl;
-        pactl.start("pactl", {"list", "sink-inputs"});
-        pactl.waitForFinished(10000);
-        const QString ours = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
-        return int(QString::fromUtf8(pactl.readAllStandardOutput()).count(ours));
     }
 
     static void addVendors()
@@ -130,14 +66,11 @@ private Q_SLOTS:
 
         // The stream's size (Dahua recorders are always asked for the main stream), and
         // the channel's colour with the chroma planes in place.
-        const Sample s = sample(shown.last());
-        const NorvaleSim::Colour colour = m_recorder->channelColour(2);
+        const PictureSample s = sampleBackground(shown.last());
         const NorvaleSim::StreamFormat format =
             vendor == DeviceTypeHK ? m_recorder->config().subStream : m_recorder->config().mainStream;
         QCOMPARE(s.size, QSize(format.width, format.height));
-        QVERIFY2(qAbs(s.y - colour.y) <= 8, qPrintable(QString::number(s.y)));
-        QVERIFY2(qAbs(s.u - colour.u) <= 8, qPrintable(QStringLiteral("U %1 expected %2").arg(s.u).arg(colour.u)));
-        QVERIFY2(qAbs(s.v - colour.v) <= 8, qPrintable(QStringLiteral("V %1 expected %2").arg(s.v).arg(colour.v)));
+        QVERIFY(showsColour(s, m_recorder->channelColour(2)));
 
         player.close();
         QVERIFY(!sink.videoFrame().isValid());
@@ -246,11 +179,11 @@ private Q_SLOTS:
         SinkProbe shown(&sink);
         start(player, DeviceTypeHK);
         QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > 0, 20000);
-        QCOMPARE(playingStreams(), 0);
+        QCOMPARE(playingSoundStreams(), 0);
         player.openSound();
-        QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 1, 20000);
         player.closeSound();
-        QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 0, 20000);
         player.close();
     }
 
@@ -265,9 +198,9 @@ private Q_SLOTS:
             start(*player, round % 2 ? DeviceTypeDH : DeviceTypeHK);
             player->openSound();
             QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > 0, 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 1, 20000);
             player.reset();
-            QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 0, 20000);
         }
     }
 

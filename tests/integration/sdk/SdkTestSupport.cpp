@@ -7,8 +7,10 @@
 #include <hcnetsdk.h>
 #include <playctrl.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QProcess>
 
 #include <cstdlib>
 
@@ -61,6 +63,13 @@ StubCounts stubCounts()
     counts.dahuaPorts = dp.ports;
     counts.dahuaDecoderThreads = dp.threads;
     return counts;
+}
+
+void raiseHikException(unsigned type)
+{
+    static const auto raise =
+        diagnostic<decltype(&NET_DVR_StubRaiseException)>("libhcnetsdk.so", "NET_DVR_StubRaiseException");
+    raise(type);
 }
 
 int dahuaSoundPort()
@@ -128,4 +137,62 @@ QSize CallbackProbe::pictureSize()
 bool near(int value, int expected, int tolerance)
 {
     return std::abs(value - expected) <= tolerance;
+}
+
+SinkProbe::SinkProbe(QVideoSink *sink)
+{
+    QObject::connect(
+        sink, &QVideoSink::videoFrameChanged, sink,
+        [this](const QVideoFrame &frame) {
+            std::lock_guard lock(m_lock);
+            ++m_count;
+            m_last = frame;
+        },
+        Qt::DirectConnection);
+}
+
+int SinkProbe::frames()
+{
+    std::lock_guard lock(m_lock);
+    return m_count;
+}
+
+QVideoFrame SinkProbe::last()
+{
+    std::lock_guard lock(m_lock);
+    return m_last;
+}
+
+PictureSample sampleBackground(QVideoFrame frame)
+{
+    PictureSample s;
+    if (!frame.map(QVideoFrame::ReadOnly))
+        return s;
+    s.size = frame.size();
+    const int x = s.size.width() / 8;
+    const int row = s.size.height() * 7 / 8;
+    s.y = frame.bits(0)[row * frame.bytesPerLine(0) + x];
+    s.u = frame.bits(1)[(row / 2) * frame.bytesPerLine(1) + x / 2];
+    s.v = frame.bits(2)[(row / 2) * frame.bytesPerLine(2) + x / 2];
+    frame.unmap();
+    return s;
+}
+
+bool showsColour(const PictureSample &sample, const NorvaleSim::Colour &colour)
+{
+    const bool near = qAbs(sample.y - colour.y) <= 8 && qAbs(sample.u - colour.u) <= 8
+        && qAbs(sample.v - colour.v) <= 8;
+    if (!near)
+        qWarning("picture shows Y %d U %d V %d, expected Y %d U %d V %d", sample.y, sample.u, sample.v, colour.y,
+                 colour.u, colour.v);
+    return near;
+}
+
+int playingSoundStreams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), { QStringLiteral("list"), QStringLiteral("sink-inputs") });
+    pactl.waitForFinished(10000);
+    const QString ours = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    return int(QString::fromUtf8(pactl.readAllStandardOutput()).count(ours));
 }

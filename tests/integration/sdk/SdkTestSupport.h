@@ -6,9 +6,12 @@
 #include <QMutex>
 #include <QSize>
 #include <QThread>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 // What the stand-ins hold open, read through their diagnostic calls.
 struct StubCounts
@@ -30,6 +33,8 @@ struct StubCounts
 StubCounts stubCounts();
 // The port the Dahua play library plays sound from, -1 for none.
 int dahuaSoundPort();
+// Raises an HCNetSDK exception of this type for every stream the library has open.
+void raiseHikException(unsigned type);
 // Points the program's loaders at the build's libraries.
 void useBuiltLibraries();
 
@@ -73,3 +78,31 @@ Time recorderTime(int hour, int minute, int second, int day = 14)
     return Time { 2026, 3, static_cast<Field>(day), static_cast<Field>(hour), static_cast<Field>(minute),
                   static_cast<Field>(second) };
 }
+
+// What a player's sink shows. Sinks are fed on the frame worker's thread, so this counts
+// under a lock instead of a QSignalSpy.
+class SinkProbe
+{
+public:
+    explicit SinkProbe(QVideoSink *sink);
+    int frames();
+    QVideoFrame last();
+
+private:
+    std::mutex m_lock;
+    int m_count = 0;
+    QVideoFrame m_last;
+};
+
+// The size of a picture and its colour in the lower part, where the channel's own
+// background shows.
+struct PictureSample
+{
+    QSize size;
+    int y = -1, u = -1, v = -1;
+};
+PictureSample sampleBackground(QVideoFrame frame);
+bool showsColour(const PictureSample &sample, const NorvaleSim::Colour &colour);
+
+// Sound streams the sound server plays for this process (other tests may play at once).
+int playingSoundStreams();

@@ -1,0 +1,280 @@
+#include "PlayBackChannel_HK.h"
+
+#include "ErrorMessage.h"
+#include "PictureFrame.h"
+#include "HCNetSdk.h"
+#include "HKExceptionRouter.h"
+
+#include <QMap>
+
+#include <cstring>
+#include <mutex>
+
+namespace Talvenix {
+
+namespace {
+
+// Playback handle -> channel, for the callbacks that only carry a handle. Held for the
+// whole handling of a found channel, so stop() cannot pull the channel away under it.
+std::mutex g_tableLock;
+QMap<qint32, PlayBackChannel_HK *> g_handleTable;
+
+constexpr DWORD kNoRecordings = 22;
+constexpr DWORD kFailedQuery = 0xFFFFFFFFu;
+
+NET_DVR_TIME_EX jumpRecord(const QDateTime &time)
+{
+    NET_DVR_TIME_EX record;
+    std::memset(&record, 0, sizeof record);
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    record.wYear = WORD(date.year());
+    record.byMonth = BYTE(date.month());
+    record.byDay = BYTE(date.day());
+    record.byHour = BYTE(clock.hour());
+    record.byMinute = BYTE(clock.minute());
+    record.bySecond = BYTE(clock.second());
+    return record;
+}
+
+} // namespace
+
+struct PlaybackCallbacksHK
+{
+    static void onStreamData(LONG playHandle, DWORD type, BYTE *buffer, DWORD size, void *user)
+    {
+        auto *channel = static_cast<PlayBackChannel_HK *>(user);
+        if (!channel || channel->m_decoder.isHalted() || channel->m_playHandle != playHandle)
+            return;
+        if (type == NET_DVR_SYSHEAD)
+            channel->openDecoder(buffer, size);
+        else if (type == NET_DVR_STREAMDATA && size > 0)
+            channel->m_decoder.feed(buffer, size);
+    }
+
+    static void onDecoded(LONG port, char *buffer, LONG size, FRAME_INFO *info, void *user, void *)
+    {
+        if (!info)
+            return;
+        std::lock_guard lock(g_tableLock);
+        PlayBackChannel_HK *channel = g_handleTable.value(qint32(reinterpret_cast<qintptr>(user)));
+        if (channel && channel->m_decoder.owns(port))
+            PictureFrame::handOn(*channel, buffer, size, info->nWidth, info->nHeight, info->nType,
+                                 PictureFrame::ChromaOrder::VU);
+    }
+};
+
+PlayBackChannel_HK::PlayBackChannel_HK(const EntityDevice &entity, const EntityCamera &camera, bool mainStream)
+    : PlayBackChannel(entity, camera, mainStream)
+{
+}
+
+PlayBackChannel_HK::~PlayBackChannel_HK()
+{
+    // The data callback holds this object as its user value and the decode callback finds
+    // it in the table; neither may reach it once it is gone.
+    if (hasPlayback() || m_decoder.isOpen())
+        stop();
+}
+
+QString PlayBackChannel_HK::exceptionText(quint32 type)
+{
+    switch (type) {
+    case 0x8000: return tr("用户交互时异常!");
+    case 0x8002: return tr("报警异常!");
+    case 0x8003: return tr("网络预览异常!");
+    case 0x8004: return tr("透明通道异常!");
+    case 0x8005: return tr("预览时重连!");
+    case 0x8007: return tr("串口重连异常!");
+    }
+    return QString();
+}
+
+bool PlayBackChannel_HK::reportException(quint32 type, qint32 handle)
+{
+    std::lock_guard lock(g_tableLock);
+    PlayBackChannel_HK *channel = g_handleTable.value(handle);
+    if (!channel)
+        return false;
+    const QString text = exceptionText(type);
+    Q_EMIT channel->showMessage(!text.isEmpty(), text);
+    return true;
+}
+
+bool PlayBackChannel_HK::isReady(const Device &device) const
+{
+    return device.isLogin && device.lUserID >= 0;
+}
+
+bool PlayBackChannel_HK::acceptsLoginId(int64_t loginId)
+{
+    if (loginId >= 0)
+        return true;
+    Q_EMIT showMessage(true, tr("设备登录失败 (LoginId: %1)").arg(loginId));
+    return false;
+}
+
+QString PlayBackChannel_HK::lastErrorText() const
+{
+    return ErrorMessage::getHKErrorMessage(int(HCNetSdk::instance().lastError()));
+}
+
+// Like the recorder, this goes on after a refused opening so that the user sees the
+// last failure; only a fully opened playback enters the handle table.
+void PlayBackChannel_HK::openPlayback()
+{
+    QDateTime begin;
+    QDateTime end;
+    if (!parseTimeRange(begin, end)) {
+        Q_EMIT showMessage(true, tr("时间格式无效"));
+        return;
+    }
+    NET_DVR_VOD_PARA request;
+    std::memset(&request, 0, sizeof request);
+    request.dwSize = sizeof request;
+    request.struIDInfo.dwSize = sizeof request.struIDInfo;
+    request.struIDInfo.dwChannel = DWORD(m_camera.channel);
+    request.struBeginTime = timeRecord<NET_DVR_TIME>(begin);
+    request.struEndTime = timeRecord<NET_DVR_TIME>(end);
+    request.byStreamToCallback = 1;
+
+    const HCNetSdk &sdk = HCNetSdk::instance();
+    const LONG handle = sdk.playBackByTimeV40(LONG(m_loginId), &request);
+    m_playHandle = handle;
+    bool failed = false;
+    if (handle < 0) {
+        const DWORD code = sdk.lastError();
+        Q_EMIT showMessage(true, code == kNoRecordings || code == 0
+                                     ? tr("回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。")
+                                     : tr("回放失败:") + ErrorMessage::getHKErrorMessage(int(code)));
+        failed = true;
+    }
+    if (!sdk.playBackControlV40(handle, NET_DVR_PLAYSTART, nullptr, 0, nullptr, nullptr)) {
+        Q_EMIT showMessage(true, tr("播放控制失败:") + lastErrorText());
+        failed = true;
+    }
+    if (!failed) {
+        // Before the data callback, so that the first pictures find their channel.
+        std::lock_guard lock(g_tableLock);
+        g_handleTable.insert(handle, this);
+    }
+    if (!sdk.setPlayDataCallBackV40(handle, PlaybackCallbacksHK::onStreamData, this)) {
+        Q_EMIT showMessage(true, tr("设置回放数据回调失败:") + lastErrorText());
+        std::lock_guard lock(g_tableLock);
+        g_handleTable.remove(handle);
+        return;
+    }
+    if (failed)
+        return;
+    reportOpened();
+    HKExceptionRouter::install();
+}
+
+void PlayBackChannel_HK::openDecoder(BYTE *header, DWORD size)
+{
+    void *user = reinterpret_cast<void *>(qintptr(m_playHandle.load()));
+    switch (m_decoder.open(header, size, PlaybackCallbacksHK::onDecoded, user)) {
+    case PlayCtrlPort::Failure::None:
+        if (size > 0)
+            Q_EMIT showMessage(false, QString());
+        return;
+    case PlayCtrlPort::Failure::GetPort: Q_EMIT showMessage(true, tr("PlayM4_GetPort failed:")); return;
+    case PlayCtrlPort::Failure::StreamOpenMode:
+        Q_EMIT showMessage(true, tr("PlayM4_SetStreamOpenMode failed:"));
+        return;
+    case PlayCtrlPort::Failure::OpenStream: Q_EMIT showMessage(true, tr("PlayM4_OpenStream failed:")); return;
+    case PlayCtrlPort::Failure::DecodeCallback:
+        Q_EMIT showMessage(true, tr("PlayM4_SetDecCallBackMend failed:"));
+        return;
+    case PlayCtrlPort::Failure::Play: Q_EMIT showMessage(true, tr("PlayM4_Play failed")); return;
+    }
+}
+
+bool PlayBackChannel_HK::stop()
+{
+    markStopped();
+    const qint32 handle = m_playHandle;
+    if (handle < 0)
+        return false;
+    m_decoder.halt();
+    const HCNetSdk &sdk = HCNetSdk::instance();
+    sdk.playBackControl(handle, NET_DVR_PLAYSTOP, 0, nullptr);
+    // Waits for a data callback that is still running.
+    sdk.stopPlayBack(handle);
+    {
+        std::lock_guard lock(g_tableLock);
+        g_handleTable.remove(handle);
+    }
+    m_playHandle = -1;
+    m_decoder.close();
+    Q_EMIT playbackStateChanged(QStringLiteral("Stopped"));
+    releaseDevice();
+    return true;
+}
+
+bool PlayBackChannel_HK::control(DWORD code) const
+{
+    return HCNetSdk::instance().playBackControlV40(m_playHandle, code, nullptr, 0, nullptr, nullptr);
+}
+
+bool PlayBackChannel_HK::pause()
+{
+    return hasPlayback() && HCNetSdk::instance().playBackControl(m_playHandle, NET_DVR_PLAYPAUSE, 0, nullptr)
+           && reportPaused();
+}
+
+bool PlayBackChannel_HK::resume()
+{
+    return hasPlayback() && HCNetSdk::instance().playBackControl(m_playHandle, NET_DVR_PLAYRESTART, 0, nullptr)
+           && reportResumed();
+}
+
+bool PlayBackChannel_HK::adjust(DWORD code, Adjustment adjustment)
+{
+    if (!hasPlayback())
+        return true;
+    control(code);
+    return reportAdjusted(adjustment);
+}
+
+bool PlayBackChannel_HK::slowPlay() { return adjust(NET_DVR_PLAYSLOW, Adjustment::Slow); }
+bool PlayBackChannel_HK::normalPlay() { return adjust(NET_DVR_PLAYNORMAL, Adjustment::Normal); }
+bool PlayBackChannel_HK::fastPlay() { return adjust(NET_DVR_PLAYFAST, Adjustment::Fast); }
+bool PlayBackChannel_HK::openSound() { return adjust(NET_DVR_PLAYSTARTAUDIO, Adjustment::SoundOn); }
+bool PlayBackChannel_HK::closeSound() { return adjust(NET_DVR_PLAYSTOPAUDIO, Adjustment::SoundOff); }
+
+bool PlayBackChannel_HK::seek(int seconds)
+{
+    if (!hasPlayback())
+        return false;
+    QDateTime begin;
+    QDateTime end;
+    parseTimeRange(begin, end);
+    NET_DVR_TIME_EX target = jumpRecord(begin.addSecs(seconds));
+    if (HCNetSdk::instance().playBackControlV40(m_playHandle, NET_DVR_PLAYSETTIME, &target, sizeof target, nullptr,
+                                                nullptr))
+        return reportSeek(seconds);
+    Q_EMIT showMessage(true, tr("设置回放时间失败:") + lastErrorText());
+    return false;
+}
+
+// The recorder reports how far it got in percent of the range.
+int PlayBackChannel_HK::getCurrentPosition()
+{
+    if (!hasPlayback())
+        return -1;
+    DWORD percent = kFailedQuery;
+    DWORD length = sizeof percent;
+    const bool answered = HCNetSdk::instance().playBackControlV40(m_playHandle, NET_DVR_PLAYGETPOS, nullptr, 0,
+                                                                  &percent, &length);
+    if (!answered || percent == kFailedQuery)
+        return -1;
+    if (percent == 100)
+        return finishPlayback();
+    QDateTime begin;
+    QDateTime end;
+    parseTimeRange(begin, end);
+    return reportPosition(int(qint64(percent) * begin.secsTo(end) / 100));
+}
+
+} // namespace Talvenix
