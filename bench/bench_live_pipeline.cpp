@@ -2,9 +2,10 @@
 // recorder, each through a LiveChannelPlayer (channel, decoder, frame worker) into a
 // video sink, as 18 panes would show them. Prints the pictures each sink received per
 // second and the CPU the whole process used; bench_recorder_load measures the same
-// streams decoded alone, so the difference is what the path to the sink costs.
+// streams decoded alone, so the difference is what the path to the sink costs. Both take
+// the same stream counts: "10 0 1" compares a single 1080p stream.
 //
-//   bench_live_pipeline [seconds]
+//   bench_live_pipeline [seconds] [sub streams, 16] [main streams, 2]
 #include "EntityDevice.h"
 #include "LiveChannelPlayer.h"
 #include "Recorder.h"
@@ -17,6 +18,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -25,8 +27,8 @@ using namespace Talvenix;
 
 namespace {
 
-constexpr int kSubStreams = 16;
-constexpr int kMainStreams = 2;
+int subStreams = 16;
+int mainStreams = 2;
 
 double cpuSeconds()
 {
@@ -50,11 +52,13 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    subStreams = argc > 2 ? std::clamp(atoi(argv[2]), 0, 16) : subStreams;
+    mainStreams = argc > 3 ? std::clamp(atoi(argv[3]), 0, 16) : mainStreams;
     VendorLibrary::setDirectory(NORVALE_SDK_DIR);
 
     NorvaleSim::RecorderConfig config;
     config.channelNames.clear();
-    for (int i = 0; i < kSubStreams; ++i)
+    for (int i = 0; i < std::max(subStreams, mainStreams); ++i)
         config.channelNames.push_back("CH" + std::to_string(i + 1));
     config.maxSessions = 64;
     NorvaleSim::Recorder recorder(config);
@@ -63,14 +67,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::vector<Pane> panes(kSubStreams + kMainStreams);
+    std::vector<Pane> panes(size_t(subStreams + mainStreams));
     for (size_t i = 0; i < panes.size(); ++i) {
         Pane &pane = panes[i];
-        pane.main = i >= size_t(kSubStreams);
+        pane.main = i >= size_t(subStreams);
         pane.player->setVideoSink(pane.sink.get());
         QObject::connect(pane.sink.get(), &QVideoSink::videoFrameChanged, pane.sink.get(),
                          [&pane] { ++pane.pictures; }, Qt::DirectConnection);
-        const int channel = 1 + int(i) % kSubStreams;
+        const int channel = 1 + (pane.main ? int(i) - subStreams : int(i));
         pane.player->start("NVR-1", QStringLiteral("CAM-%1").arg(i), DeviceTypeHK, "127.0.0.1", recorder.port(),
                            "admin", "admin123", channel, pane.main);
     }

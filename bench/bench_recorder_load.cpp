@@ -1,8 +1,9 @@
 // One emulated recorder serving 16 sub streams and 2 main streams while this process
 // decodes all of them through the Hikvision stand-ins, as the program's panes would.
-// Prints the frame rate each stream reaches and the CPU the whole process used.
+// Prints the frame rate each stream reaches and the CPU the whole process used. With
+// "10 0 1" it measures one 1080p stream alone, the cost of a single main-stream picture.
 //
-//   bench_recorder_load [seconds]
+//   bench_recorder_load [seconds] [sub streams, 16] [main streams, 2]
 #include "HCNetSdk.h"
 #include "PlayCtrlSdk.h"
 #include "Recorder.h"
@@ -24,8 +25,8 @@ using namespace Talvenix;
 
 namespace {
 
-constexpr int SubStreams = 16;
-constexpr int MainStreams = 2;
+int SubStreams = 16;
+int MainStreams = 2;
 
 struct Viewer
 {
@@ -85,6 +86,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(2, std::atoi(argv[1])) : 10;
+    SubStreams = argc > 2 ? std::clamp(std::atoi(argv[2]), 0, 16) : SubStreams;
+    MainStreams = argc > 3 ? std::clamp(std::atoi(argv[3]), 0, 16) : MainStreams;
     VendorLibrary::setDirectory(QStringLiteral(NORVALE_SDK_DIR));
     HCNetSdk &sdk = HCNetSdk::instance();
     sdk.init();
@@ -92,7 +95,7 @@ int main(int argc, char **argv)
     NorvaleSim::RecorderConfig config;
     config.address = "127.0.0.41";
     config.channelNames.clear();
-    for (int i = 1; i <= SubStreams; ++i)
+    for (int i = 1; i <= std::max(SubStreams, MainStreams); ++i)
         config.channelNames.push_back("Camera " + std::to_string(i));
     config.maxSessions = 4;
     NorvaleSim::Recorder recorder(config);
@@ -133,14 +136,18 @@ int main(int argc, char **argv)
     for (std::size_t i = 0; i < viewers.size(); ++i) {
         const double fps = (viewers[i]->pictures - before[i]) / wall;
         total += fps;
-        double &lowest = i < SubStreams ? lowestSub : lowestMain;
+        double &lowest = int(i) < SubStreams ? lowestSub : lowestMain;
         lowest = std::min(lowest, fps);
     }
     std::printf("streams: %d sub (%dx%d) + %d main (%dx%d), %d s\n", SubStreams, config.subStream.width,
                 config.subStream.height, MainStreams, config.mainStream.width, config.mainStream.height, seconds);
-    std::printf("lowest sub stream: %.1f fps, lowest main stream: %.1f fps, all: %.0f pictures/s\n", lowestSub,
-                lowestMain, total);
-    std::printf("CPU: %.2f cores (emulator and client in one process)\n", cpu / wall);
+    if (SubStreams > 0)
+        std::printf("lowest sub stream: %.1f fps\n", lowestSub);
+    if (MainStreams > 0)
+        std::printf("lowest main stream: %.1f fps\n", lowestMain);
+    std::printf("all: %.0f pictures/s\n", total);
+    std::printf("CPU: %.2f cores (emulator and client in one process), %.2f ms per picture\n", cpu / wall,
+                total > 0 ? cpu * 1000.0 / (total * wall) : 0.0);
 
     for (const auto &viewer : viewers) {
         sdk.stopRealPlay(viewer->handle);
