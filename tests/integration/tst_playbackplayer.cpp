@@ -36,6 +36,20 @@ QStringList firstArguments(const QSignalSpy &spy)
     return list;
 }
 
+// A channel's texts, taken on this thread: channels emit from library threads too, and
+// QSignalSpy would record them there.
+class MessageLog : public QObject
+{
+public:
+    explicit MessageLog(PlayBackChannel *channel)
+    {
+        connect(channel, &PlayBackChannel::showMessage, this, [this](bool isShow, const QString &msg) {
+            texts << (isShow ? QStringLiteral("+") : QStringLiteral("-")) + msg;
+        });
+    }
+    QStringList texts;
+};
+
 std::unique_ptr<PlayBackChannel> makeChannel(int vendor, const EntityDevice &entity, const EntityCamera &camera)
 {
     if (vendor == DeviceTypeHK)
@@ -246,8 +260,13 @@ private Q_SLOTS:
         QCOMPARE(texts(messages), QStringList({"-", "+正在连接...", "+不支持的设备类型: 3"}));
         QCOMPARE(firstArguments(states), QStringList({"Stopped"}));
         QCOMPARE(player.getCurrentPosition(), -1);
+        // Without a channel the controls do nothing at all.
         player.seek(10);
+        player.pause();
+        player.resume();
+        player.fastPlay();
         QCOMPARE(messages.size(), 3);
+        QCOMPARE(states.size(), 1);
     }
 
     // What the channels do before their playback has opened, and with a session that
@@ -259,27 +278,27 @@ private Q_SLOTS:
         EntityDevice unsupported = entity(vendor);
         unsupported.devicetype = 3;
         auto orphan = makeChannel(vendor, unsupported, EntityCamera{"CAM-orphan", QString(), 2});
-        QSignalSpy orphanMessages(orphan.get(), &PlayBackChannel::showMessage);
+        MessageLog orphanMessages(orphan.get());
         QVERIFY(!orphan->start());
-        QCOMPARE(texts(orphanMessages), QStringList({"+拉取视频流...", "+设备获取失败"}));
+        QCOMPARE(orphanMessages.texts, QStringList({"+拉取视频流...", "+设备获取失败"}));
 
         auto first = makeChannel(vendor, entity(vendor), EntityCamera{"CAM-first", entity(vendor).nvrId, 2});
         QSignalSpy firstStates(first.get(), &PlayBackChannel::playbackStateChanged);
-        QSignalSpy firstMessages(first.get(), &PlayBackChannel::showMessage);
+        MessageLog firstMessages(first.get());
         first->setTimeRange(kDay + "08:00:00", kDay + "09:00:00");
         QVERIFY(first->slowPlay());
         QVERIFY(!first->seek(5));
         QVERIFY(!first->pause());
-        QVERIFY(firstMessages.isEmpty());
+        QVERIFY(firstMessages.texts.isEmpty());
         QVERIFY(first->start());
         QTRY_COMPARE_WITH_TIMEOUT(firstStates.count(), 1, 20000);
 
         auto second = makeChannel(vendor, entity(vendor), EntityCamera{"CAM-second", entity(vendor).nvrId, 2});
-        QSignalSpy secondMessages(second.get(), &PlayBackChannel::showMessage);
+        MessageLog secondMessages(second.get());
         QSignalSpy secondStates(second.get(), &PlayBackChannel::playbackStateChanged);
         second->setTimeRange(kDay + "08:30:00", kDay + "09:00:00");
         QVERIFY(second->start());
-        QCOMPARE(texts(secondMessages), QStringList({"+拉取视频流...", "+设备登录成功!正在调取回放视频..."}));
+        QCOMPARE(secondMessages.texts, QStringList({"+拉取视频流...", "+设备登录成功!正在调取回放视频..."}));
         QTRY_COMPARE_WITH_TIMEOUT(firstArguments(secondStates), QStringList({"Playing"}), 20000);
 
         // A later login result of the same session does not open anything again.
