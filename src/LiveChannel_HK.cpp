@@ -4,19 +4,11 @@
 #include "HCNetSdk.h"
 #include "HKExceptionRouter.h"
 
-#include <QMap>
-
 #include <cstring>
-#include <mutex>
 
 namespace Talvenix {
 
 namespace {
-
-// Real-play handle -> channel, for the callbacks that only carry a handle. Held for the
-// whole handling of a found channel, so stop() cannot pull the channel away under it.
-std::mutex g_registryLock; // a standard mutex, so the thread sanitizer sees every hand-over
-QMap<qint32, LiveChannel_HK *> g_realHandleRegistry;
 
 QString hikError()
 {
@@ -24,31 +16,6 @@ QString hikError()
 }
 
 } // namespace
-
-struct LiveCallbacksHK
-{
-    static void onStreamData(LONG realHandle, DWORD type, BYTE *buffer, DWORD size, void *user)
-    {
-        auto *channel = static_cast<LiveChannel_HK *>(user);
-        if (!channel || !channel->ownsStream(realHandle))
-            return;
-        if (type == NET_DVR_SYSHEAD)
-            channel->openDecoder(buffer, size);
-        else if (type == NET_DVR_STREAMDATA && size > 0)
-            channel->m_decoder.feed(buffer, size);
-    }
-
-    static void onDecoded(LONG port, char *buffer, LONG size, FRAME_INFO *info, void *user, void *)
-    {
-        if (!info || size <= 0)
-            return;
-        std::lock_guard lock(g_registryLock);
-        LiveChannel_HK *channel = g_realHandleRegistry.value(qint32(reinterpret_cast<qintptr>(user)));
-        if (channel && channel->m_decoder.owns(port))
-            PictureFrame::handOn(*channel, buffer, size, info->nWidth, info->nHeight, info->nType,
-                                 PictureFrame::ChromaOrder::VU);
-    }
-};
 
 LiveChannel_HK::LiveChannel_HK(const EntityDevice &entity, const EntityCamera &camera, bool mainStream)
     : LiveChannel(entity, camera, mainStream)
@@ -87,12 +54,9 @@ QString LiveChannel_HK::exceptionText(quint32 type)
 
 bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
 {
-    std::lock_guard lock(g_registryLock);
-    LiveChannel_HK *channel = g_realHandleRegistry.value(handle);
-    if (!channel)
-        return false;
-    Q_EMIT channel->showMessage(true, tr("错误:") + exceptionText(type));
-    return true;
+    return Callbacks::use(handle, [type](LiveChannel_HK &channel) {
+        Q_EMIT channel.showMessage(true, tr("错误:") + exceptionText(type));
+    });
 }
 
 void LiveChannel_HK::openRealPlay()
@@ -102,16 +66,13 @@ void LiveChannel_HK::openRealPlay()
     preview.lChannel = m_camera.channel;
     preview.dwStreamType = m_mainStream ? 0 : 1;
     preview.dwDisplayBufNum = 1;
-    const LONG handle = HCNetSdk::instance().realPlayV40(LONG(m_loginHandle), &preview, LiveCallbacksHK::onStreamData, this);
+    const LONG handle = HCNetSdk::instance().realPlayV40(LONG(m_loginHandle), &preview, Callbacks::onStreamData, this);
     if (handle == -1) {
         Q_EMIT showMessage(true, tr("播放失败:") + hikError());
         return;
     }
     m_realHandle = handle;
-    {
-        std::lock_guard lock(g_registryLock);
-        g_realHandleRegistry.insert(handle, this);
-    }
+    Callbacks::add(handle, this);
     HKExceptionRouter::install();
     Q_EMIT showMessage(false, QString());
 }
@@ -127,8 +88,7 @@ bool LiveChannel_HK::ownsStream(qint32 realHandle)
 
 void LiveChannel_HK::openDecoder(BYTE *header, DWORD size)
 {
-    void *user = reinterpret_cast<void *>(qintptr(m_realHandle.load()));
-    if (m_decoder.open(header, size, LiveCallbacksHK::onDecoded, user) != PlayCtrlPort::Failure::None)
+    if (m_decoder.open(header, size, Callbacks::onDecoded, Callbacks::userFor(m_realHandle)) != PlayCtrlPort::Failure::None)
         Q_EMIT showMessage(true, QStringLiteral("播放失败：") + hikError());
     else if (size > 0)
         Q_EMIT showMessage(false, QString());
@@ -139,10 +99,7 @@ bool LiveChannel_HK::stop()
     m_decoder.halt();
     const qint32 handle = m_realHandle.exchange(-1);
     if (handle >= 0) {
-        {
-            std::lock_guard lock(g_registryLock);
-            g_realHandleRegistry.remove(handle);
-        }
+        Callbacks::remove(handle);
         // Waits for a data callback that is still running.
         HCNetSdk::instance().stopRealPlay(handle);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HKStreamCallbacks.h"
 #include "LiveChannel.h"
 #include "PlayCtrlPort.h"
 
@@ -29,7 +30,8 @@ protected:
     void openRealPlay() override;
 
 private:
-    friend struct LiveCallbacksHK; // the library callbacks, with the libraries' own signatures
+    friend class HKStreamCallbacks<LiveChannel_HK>;
+    using Callbacks = HKStreamCallbacks<LiveChannel_HK>;
 
     bool ownsStream(qint32 realHandle);
     void openDecoder(BYTE *header, DWORD size);

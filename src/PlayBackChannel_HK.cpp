@@ -1,23 +1,14 @@
 #include "PlayBackChannel_HK.h"
 
 #include "ErrorMessage.h"
-#include "PictureFrame.h"
 #include "HCNetSdk.h"
 #include "HKExceptionRouter.h"
 
-#include <QMap>
-
 #include <cstring>
-#include <mutex>
 
 namespace Talvenix {
 
 namespace {
-
-// Playback handle -> channel, for the callbacks that only carry a handle. Held for the
-// whole handling of a found channel, so stop() cannot pull the channel away under it.
-std::mutex g_tableLock;
-QMap<qint32, PlayBackChannel_HK *> g_handleTable;
 
 constexpr DWORD kNoRecordings = 22;
 constexpr DWORD kFailedQuery = 0xFFFFFFFFu;
@@ -38,31 +29,6 @@ NET_DVR_TIME_EX jumpRecord(const QDateTime &time)
 }
 
 } // namespace
-
-struct PlaybackCallbacksHK
-{
-    static void onStreamData(LONG playHandle, DWORD type, BYTE *buffer, DWORD size, void *user)
-    {
-        auto *channel = static_cast<PlayBackChannel_HK *>(user);
-        if (!channel || channel->m_decoder.isHalted() || channel->m_playHandle != playHandle)
-            return;
-        if (type == NET_DVR_SYSHEAD)
-            channel->openDecoder(buffer, size);
-        else if (type == NET_DVR_STREAMDATA && size > 0)
-            channel->m_decoder.feed(buffer, size);
-    }
-
-    static void onDecoded(LONG port, char *buffer, LONG size, FRAME_INFO *info, void *user, void *)
-    {
-        if (!info)
-            return;
-        std::lock_guard lock(g_tableLock);
-        PlayBackChannel_HK *channel = g_handleTable.value(qint32(reinterpret_cast<qintptr>(user)));
-        if (channel && channel->m_decoder.owns(port))
-            PictureFrame::handOn(*channel, buffer, size, info->nWidth, info->nHeight, info->nType,
-                                 PictureFrame::ChromaOrder::VU);
-    }
-};
 
 PlayBackChannel_HK::PlayBackChannel_HK(const EntityDevice &entity, const EntityCamera &camera, bool mainStream)
     : PlayBackChannel(entity, camera, mainStream)
@@ -92,13 +58,10 @@ QString PlayBackChannel_HK::exceptionText(quint32 type)
 
 bool PlayBackChannel_HK::reportException(quint32 type, qint32 handle)
 {
-    std::lock_guard lock(g_tableLock);
-    PlayBackChannel_HK *channel = g_handleTable.value(handle);
-    if (!channel)
-        return false;
-    const QString text = exceptionText(type);
-    Q_EMIT channel->showMessage(!text.isEmpty(), text);
-    return true;
+    return Callbacks::use(handle, [type](PlayBackChannel_HK &channel) {
+        const QString text = exceptionText(type);
+        Q_EMIT channel.showMessage(!text.isEmpty(), text);
+    });
 }
 
 bool PlayBackChannel_HK::isReady(const Device &device) const
@@ -153,15 +116,13 @@ void PlayBackChannel_HK::openPlayback()
         Q_EMIT showMessage(true, tr("播放控制失败:") + lastErrorText());
         failed = true;
     }
-    if (!failed) {
-        // Before the data callback, so that the first pictures find their channel.
-        std::lock_guard lock(g_tableLock);
-        g_handleTable.insert(handle, this);
-    }
-    if (!sdk.setPlayDataCallBackV40(handle, PlaybackCallbacksHK::onStreamData, this)) {
+    // Into the table before the data callback is set, so that the first pictures find
+    // their channel.
+    if (!failed)
+        Callbacks::add(handle, this);
+    if (!sdk.setPlayDataCallBackV40(handle, Callbacks::onStreamData, this)) {
         Q_EMIT showMessage(true, tr("设置回放数据回调失败:") + lastErrorText());
-        std::lock_guard lock(g_tableLock);
-        g_handleTable.remove(handle);
+        Callbacks::remove(handle);
         return;
     }
     if (failed)
@@ -172,8 +133,7 @@ void PlayBackChannel_HK::openPlayback()
 
 void PlayBackChannel_HK::openDecoder(BYTE *header, DWORD size)
 {
-    void *user = reinterpret_cast<void *>(qintptr(m_playHandle.load()));
-    switch (m_decoder.open(header, size, PlaybackCallbacksHK::onDecoded, user)) {
+    switch (m_decoder.open(header, size, Callbacks::onDecoded, Callbacks::userFor(m_playHandle))) {
     case PlayCtrlPort::Failure::None:
         if (size > 0)
             Q_EMIT showMessage(false, QString());
@@ -201,10 +161,7 @@ bool PlayBackChannel_HK::stop()
     sdk.playBackControl(handle, NET_DVR_PLAYSTOP, 0, nullptr);
     // Waits for a data callback that is still running.
     sdk.stopPlayBack(handle);
-    {
-        std::lock_guard lock(g_tableLock);
-        g_handleTable.remove(handle);
-    }
+    Callbacks::remove(handle);
     m_playHandle = -1;
     m_decoder.close();
     Q_EMIT playbackStateChanged(QStringLiteral("Stopped"));

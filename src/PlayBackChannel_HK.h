@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HKStreamCallbacks.h"
 #include "PlayBackChannel.h"
 #include "PlayCtrlPort.h"
 
@@ -39,9 +40,11 @@ protected:
     void openPlayback() override;
 
 private:
-    friend struct PlaybackCallbacksHK; // the library callbacks, with the libraries' own signatures
+    friend class HKStreamCallbacks<PlayBackChannel_HK>;
+    using Callbacks = HKStreamCallbacks<PlayBackChannel_HK>;
 
     bool hasPlayback() const { return m_playHandle >= 0; }
+    bool ownsStream(qint32 playHandle) const { return !m_decoder.isHalted() && m_playHandle == playHandle; }
     bool control(DWORD code) const;
     bool adjust(DWORD code, Adjustment adjustment);
     void openDecoder(BYTE *header, DWORD size);
