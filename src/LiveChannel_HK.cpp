@@ -29,33 +29,11 @@ LiveChannel_HK::~LiveChannel_HK()
         stop();
 }
 
-QString LiveChannel_HK::exceptionText(quint32 type)
-{
-    switch (type) {
-    case 0x8000: return tr("用户交互时异常!");
-    case 0x8002: return tr("报警异常!");
-    case 0x8003: return tr("网络预览异常!");
-    case 0x8004: return tr("透明通道异常!");
-    case 0x8005: return tr("预览时重连!");
-    case 0x8007: return tr("透明通道重连!");
-    case 0x8008: return tr("透明通道重连成功!");
-    case 0x8010: return tr("回放异常!");
-    case 0x8012: return tr("被动解码异常");
-    case 0x8015: return tr("预览时重连成功!");
-    case 0x8018: return tr("网络流量检测异常!");
-    case 0x8019: return tr("图片预览重连!");
-    case 0x8021: return tr("图片预览异常!");
-    case 0x8026: return tr("被动转码异常!");
-    case 0x8040: return tr("用户重登陆!");
-    case 0x8044: return tr("重登陆失败，停止重登陆!");
-    }
-    return QString();
-}
-
 bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
 {
     return Callbacks::use(handle, [type](LiveChannel_HK &channel) {
-        Q_EMIT channel.showMessage(true, tr("错误:") + exceptionText(type));
+        const QString text = HKExceptionRouter::text(type, HKExceptionRouter::Stream::Live);
+        Q_EMIT channel.showMessage(true, tr("错误:") + text);
     });
 }
 

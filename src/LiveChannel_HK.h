@@ -20,8 +20,6 @@ public:
     bool openSound() override;
     bool closeSound() override;
 
-    // The status text of an HCNetSDK exception type; empty for types without one.
-    static QString exceptionText(quint32 type);
     // Called by the process-wide exception callback; false when no live channel has
     // that handle.
     static bool reportException(quint32 type, qint32 handle);

@@ -43,23 +43,10 @@ PlayBackChannel_HK::~PlayBackChannel_HK()
         stop();
 }
 
-QString PlayBackChannel_HK::exceptionText(quint32 type)
-{
-    switch (type) {
-    case 0x8000: return tr("用户交互时异常!");
-    case 0x8002: return tr("报警异常!");
-    case 0x8003: return tr("网络预览异常!");
-    case 0x8004: return tr("透明通道异常!");
-    case 0x8005: return tr("预览时重连!");
-    case 0x8007: return tr("串口重连异常!");
-    }
-    return QString();
-}
-
 bool PlayBackChannel_HK::reportException(quint32 type, qint32 handle)
 {
     return Callbacks::use(handle, [type](PlayBackChannel_HK &channel) {
-        const QString text = exceptionText(type);
+        const QString text = HKExceptionRouter::text(type, HKExceptionRouter::Stream::Playback);
         Q_EMIT channel.showMessage(!text.isEmpty(), text);
     });
 }

@@ -29,8 +29,6 @@ public:
     bool seek(int seconds) override;
     int getCurrentPosition() override;
 
-    // The status text of an HCNetSDK exception type; empty for types without one.
-    static QString exceptionText(quint32 type);
     // Called by the process-wide exception callback; false when no playback has that handle.
     static bool reportException(quint32 type, qint32 handle);
 

@@ -178,12 +178,7 @@ private Q_SLOTS:
         player.setVideoSink(&sink);
         SinkProbe shown(&sink);
         start(player, DeviceTypeHK);
-        QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > 0, 20000);
-        QCOMPARE(playingSoundStreams(), 0);
-        player.openSound();
-        QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 1, 20000);
-        player.closeSound();
-        QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 0, 20000);
+        verifySoundOnlyWhileOpen(player, shown);
         player.close();
     }
 

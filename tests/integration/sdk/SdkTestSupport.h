@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QtTest>
 
 #include <atomic>
 #include <memory>
@@ -106,3 +107,16 @@ bool showsColour(const PictureSample &sample, const NorvaleSim::Colour &colour);
 
 // Sound streams the sound server plays for this process (other tests may play at once).
 int playingSoundStreams();
+
+// Sound of a started player reaches the sound server (the test set-up's null sink) only
+// between openSound and closeSound.
+template <class Player>
+void verifySoundOnlyWhileOpen(Player &player, SinkProbe &shown)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > 0, 20000);
+    QCOMPARE(playingSoundStreams(), 0);
+    player.openSound();
+    QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 1, 20000);
+    player.closeSound();
+    QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 0, 20000);
+}
