@@ -202,11 +202,13 @@ private Q_SLOTS:
     // Four players started and closed over and over must leave nothing open behind.
     void repeatedStartAndCloseLeaveNothingBehind()
     {
+        // A sink per player, as per pane: a QVideoSink takes pictures from one thread only.
+        std::vector<std::unique_ptr<QVideoSink>> sinks;
         std::vector<std::unique_ptr<LiveChannelPlayer>> players;
-        QVideoSink sink;
         for (int i = 0; i < 4; ++i) {
+            sinks.push_back(std::make_unique<QVideoSink>());
             players.push_back(std::make_unique<LiveChannelPlayer>());
-            players.back()->setVideoSink(&sink);
+            players.back()->setVideoSink(sinks.back().get());
         }
         for (int round = 0; round < 100; ++round) {
             for (int i = 0; i < 4; ++i)

@@ -361,11 +361,13 @@ private Q_SLOTS:
     // Playbacks started and stopped over and over leave nothing open behind.
     void repeatedPlayBackAndStopLeaveNothingBehind()
     {
-        QVideoSink sink;
+        // A sink per player, as per pane: a QVideoSink takes pictures from one thread only.
+        QVideoSink hikSink;
+        QVideoSink dahuaSink;
         PlayBackChannelPlayer hik;
         PlayBackChannelPlayer dahua;
-        hik.setVideoSink(&sink);
-        dahua.setVideoSink(&sink);
+        hik.setVideoSink(&hikSink);
+        dahua.setVideoSink(&dahuaSink);
         for (int round = 0; round < 100; ++round) {
             const QString begin = kDay + QStringLiteral("08:%1:00").arg(round % 60, 2, 10, QChar('0'));
             playBack(hik, DeviceTypeHK, begin, kDay + "09:30:00");
