@@ -36,31 +36,40 @@ int VideoFrameWorker::queued()
 
 void VideoFrameWorker::stopWorker()
 {
+    std::lock_guard lock(m_lock);
     m_stopped = true;
     m_running = false;
-    std::lock_guard lock(m_lock);
-    m_wake.notify_all();
     m_queue.clear();
+    m_wake.notify_all();
 }
 
+// The stop flag is read under the lock, so the loop ends only after stopWorker has let
+// go of it: the worker may be deleted right after this returns.
 void VideoFrameWorker::processFrames()
 {
+    std::unique_lock lock(m_lock);
     m_running = !m_stopped;
-    while (m_running && !m_stopped) {
-        std::unique_lock lock(m_lock);
+    while (!m_stopped) {
         if (m_queue.isEmpty())
             m_wake.wait_for(lock, kWait);
-        if (m_queue.isEmpty())
+        if (m_stopped || m_queue.isEmpty())
             continue;
-        const QVideoFrame frame = m_queue.takeFirst();
-        // The sink may be replaced or vanish meanwhile; this picture goes to the one set now.
-        const QPointer<QVideoSink> sink = m_sink;
-        lock.unlock();
-        if (sink)
-            sink->setVideoFrame(frame);
-        Q_EMIT frameProcessed();
+        deliverOne(lock);
+        lock.lock();
     }
     m_running = false;
+}
+
+// The picture goes to the sink set now (it may be replaced or vanish meanwhile), outside
+// the lock; it is released on return, before the caller takes the lock again.
+void VideoFrameWorker::deliverOne(std::unique_lock<std::mutex> &lock)
+{
+    const QVideoFrame frame = m_queue.takeFirst();
+    const QPointer<QVideoSink> sink = m_sink;
+    lock.unlock();
+    if (sink)
+        sink->setVideoFrame(frame);
+    Q_EMIT frameProcessed();
 }
 
 } // namespace Talvenix

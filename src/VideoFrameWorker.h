@@ -35,6 +35,9 @@ public Q_SLOTS:
     void processFrames();
 
 private:
+    // Called with the lock held; returns with it released.
+    void deliverOne(std::unique_lock<std::mutex> &lock);
+
     // Standard primitives rather than QMutex/QWaitCondition: the thread sanitizer sees
     // every hand-over through them, also with a Qt that was not built for it.
     QPointer<QVideoSink> m_sink;
