@@ -44,11 +44,12 @@ QString loginFailure()
 void onLoginResult(LONG handle, DWORD result, NET_DVR_DEVICEINFO_V30 *info, void *user)
 {
     std::unique_ptr<LoginClosure> closure(static_cast<LoginClosure *>(user));
-    const QByteArray deviceInfo = info ? QByteArray(reinterpret_cast<const char *>(info), sizeof *info)
-                                       : QByteArray();
+    QByteArray deviceInfo = info ? QByteArray(reinterpret_cast<const char *>(info), sizeof *info) : QByteArray();
+    // Moved, so that only the posted call holds the copy.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [session = closure->session, callback = closure->callback, sdk = closure->sdk, handle, result, deviceInfo] {
+        [session = closure->session, callback = closure->callback, sdk = closure->sdk, handle, result,
+         deviceInfo = std::move(deviceInfo)] {
             DeviceHK::finishLogin(session, callback, handle, result, deviceInfo);
         },
         Qt::QueuedConnection);

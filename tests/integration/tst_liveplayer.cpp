@@ -193,9 +193,11 @@ private Q_SLOTS:
             start(*player, round % 2 ? DeviceTypeDH : DeviceTypeHK);
             player->openSound();
             QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > 0, 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 1, 20000);
+            if (soundStreamsCountable())
+                QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 1, 20000);
             player.reset();
-            QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 0, 20000);
+            if (soundStreamsCountable())
+                QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 0, 20000);
         }
     }
 
