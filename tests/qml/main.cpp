@@ -1,3 +1,5 @@
+#include "CriticalMessages.h"
+#include "LoopbackServer.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 
@@ -20,6 +22,8 @@ public Q_SLOTS:
         static char *argv[] = {program, nullptr};
         SettingsHelper::getInstance()->init(argv);
         Application::registerQmlTypes();
+        qmlRegisterType<CriticalMessages>("NorvaleTest", 1, 0, "CriticalMessages");
+        qmlRegisterType<LoopbackServer>("NorvaleTest", 1, 0, "LoopbackServer");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

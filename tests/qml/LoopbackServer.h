@@ -1,0 +1,59 @@
+#pragma once
+
+#include "LoopbackHttpServer.h"
+
+#include <QJsonDocument>
+#include <QObject>
+#include <QUrlQuery>
+#include <QVariantList>
+#include <QVariantMap>
+
+// The loopback HTTP server for documents under test: it answers every request with
+// `answer` and lets the test read back what arrived (query and headers decoded).
+class LoopbackServer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString answer MEMBER m_answer)
+public:
+    explicit LoopbackServer(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+        m_server.setHandler([this](const LoopbackHttpServer::Request &) {
+            LoopbackHttpServer::Response response;
+            response.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+            response.body = m_answer.toUtf8();
+            return response;
+        });
+        m_server.listen();
+    }
+
+    Q_INVOKABLE QString url(const QString &path) const { return m_server.url(path); }
+
+    // Each request as {method, path, query, headers, body}; header names in lower case.
+    Q_INVOKABLE QVariantList requests() const
+    {
+        QVariantList list;
+        for (const LoopbackHttpServer::Request &request : m_server.requests()) {
+            const QString target = QString::fromUtf8(request.target);
+            const qsizetype mark = target.indexOf('?');
+            QVariantMap query;
+            if (mark >= 0) {
+                for (const auto &[key, value] : QUrlQuery(target.mid(mark + 1)).queryItems(QUrl::FullyDecoded))
+                    query.insert(key, value);
+            }
+            QVariantMap headers;
+            for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
+                headers.insert(QString::fromUtf8(it.key()), QString::fromUtf8(it.value()));
+            list.append(QVariantMap{{"method", QString::fromUtf8(request.method)},
+                                    {"path", mark >= 0 ? target.left(mark) : target},
+                                    {"query", query},
+                                    {"headers", headers},
+                                    {"body", QString::fromUtf8(request.body)}});
+        }
+        return list;
+    }
+
+private:
+    LoopbackHttpServer m_server;
+    QString m_answer;
+};

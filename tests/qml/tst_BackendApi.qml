@@ -1,0 +1,112 @@
+import QtQuick
+import QtTest
+import Norvale 1.0
+import NorvaleTest 1.0
+import "qrc:/qml/global"
+
+TestCase {
+    id: testCase
+
+    property string baseBefore
+    property string tokenBefore
+
+    name: "BackendApi"
+
+    function init() {
+        testCase.failOnWarning(/.*/)
+        testCase.baseBefore = GlobalModel.apiBaseUrl
+        testCase.tokenBefore = GlobalModel.userToken
+        GlobalModel.apiBaseUrl = server.url("")
+        GlobalModel.userToken = "tok-7"
+        successSpy.clear()
+        finishSpy.clear()
+    }
+
+    function cleanup() {
+        GlobalModel.apiBaseUrl = testCase.baseBefore
+        GlobalModel.userToken = testCase.tokenBefore
+    }
+
+    function test_request_data() {
+        return [
+            { tag: "paged list: token header and query keys", verb: "get", endpoint: "getDevicePage",
+              keys: { "page.rows": 20, "page.page": 2, "page.sidx": "EnterpriseId", "page.sord": "", "orgId": "org-1" },
+              method: "GET", path: "/device/page", token: "tok-7" },
+            { tag: "list without keys", verb: "get", endpoint: "getProvincelist", keys: undefined,
+              method: "GET", path: "/organize/list/province", token: "tok-7" },
+            { tag: "login: body keys, no token", verb: "postJson", endpoint: "loginApi",
+              keys: { "account": "demo", "password": "e10adc3949ba59abbe56e057f20f883e" },
+              method: "POST", path: "/login", token: undefined }
+        ]
+    }
+
+    function test_request(data) {
+        const before = server.requests().length
+        BackendApi.request(data.verb, GlobalModel[data.endpoint], data.keys, callable, testCase)
+        finishSpy.wait(10000)
+        testCase.compare(successSpy.count, 1)
+        const requests = server.requests()
+        testCase.compare(requests.length, before + 1)
+        const request = requests[requests.length - 1]
+        testCase.compare(request.method, data.method)
+        testCase.compare(request.path, data.path)
+        testCase.compare(request.headers["token"], data.token)
+        const sent = {}
+        for (const key in data.keys)
+            sent[key] = data.verb === "get" ? String(data.keys[key]) : data.keys[key]
+        if (data.verb === "get") {
+            testCase.compare(request.query, sent)
+        } else {
+            testCase.compare(request.query, {})
+            testCase.compare(JSON.parse(request.body), sent)
+        }
+    }
+
+    function test_readPage_data() {
+        return [
+            { tag: "rows and counts", answer: '{"code":200,"info":"成功","data":{"rows":[{"nvrId":"N1"}],"records":41,"total":3}}',
+              expected: { rows: [{ nvrId: "N1" }], records: 41, total: 3 } },
+            { tag: "empty page", answer: '{"code":200,"info":"成功","data":{"rows":[],"records":0,"total":0}}',
+              expected: { rows: [], records: 0, total: 0 } },
+            { tag: "fields missing", answer: '{"code":200,"data":{}}', expected: { rows: [], records: 0, total: 0 } },
+            { tag: "no data", answer: '{"code":200,"data":null}', expected: { rows: [], records: 0, total: 0 } },
+            { tag: "refused", answer: '{"code":401,"info":"令牌无效或已过期，请重新登录","data":null}', expected: null,
+              log: "数据获取失败: 令牌无效或已过期，请重新登录" },
+            { tag: "not JSON", answer: "<html>502</html>", expected: null, log: /^数据解析失败: / }
+        ]
+    }
+
+    function test_readPage(data) {
+        if (data.log)
+            criticalMessages.expect(data.log)
+        testCase.compare(BackendApi.readPage(data.answer), data.expected)
+    }
+
+    CriticalMessages {
+        id: criticalMessages
+    }
+
+    LoopbackServer {
+        id: server
+
+        answer: '{"code":200,"info":"成功","data":{}}'
+    }
+
+    NetworkCallable {
+        id: callable
+    }
+
+    SignalSpy {
+        id: successSpy
+
+        target: callable
+        signalName: "success"
+    }
+
+    SignalSpy {
+        id: finishSpy
+
+        target: callable
+        signalName: "finish"
+    }
+}
