@@ -69,8 +69,8 @@ QString PlayBackChannel_HK::lastErrorText() const
     return ErrorMessage::getHKErrorMessage(int(HCNetSdk::instance().lastError()));
 }
 
-// Like the recorder, this goes on after a refused opening so that the user sees the
-// last failure; only a fully opened playback enters the handle table.
+// A failing step is reported and the opening goes on, so the last failure is the one the
+// user sees; only a fully opened playback enters the handle table.
 void PlayBackChannel_HK::openPlayback()
 {
     QDateTime begin;
