@@ -96,6 +96,27 @@ std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSes
     return recorder;
 }
 
+void addLoginSituations(const LoginOutcomes &outcomes)
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("expected");
+
+    const auto row = [](const char *name, const char *user, const char *password, const char *situation,
+                        int expected) {
+        if (expected >= 0)
+            QTest::newRow(name) << QByteArray(user) << QByteArray(password) << QString(situation) << expected;
+    };
+    row("success", "admin", "admin123", "", 0);
+    row("wrong password", "admin", "nope", "", outcomes.wrongPassword);
+    row("unknown user", "nobody", "admin123", "", outcomes.unknownUser);
+    row("no answer in time", "admin", "admin123", "stalled", outcomes.stalled);
+    row("locked after failures", "guest", "guest1", "locked", outcomes.locked);
+    row("unreachable", "admin", "admin123", "unreachable", outcomes.unreachable);
+    row("too many users", "admin", "admin123", "full", outcomes.full);
+}
+
 void CallbackProbe::noteThread()
 {
     if (QThread::currentThread() == mainThread)

@@ -44,6 +44,20 @@ void useBuiltLibraries();
 std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSessions = 8,
                                                     const std::string &address = "127.0.0.1");
 
+// The login situations both vendors' libraries are checked in ("" for a plain login,
+// "stalled", "locked", "unreachable", "full"), each with the code the vendor reports:
+// columns user, password, situation, expected. A code of -1 leaves the situation out.
+struct LoginOutcomes
+{
+    int wrongPassword;
+    int unknownUser;
+    int stalled;
+    int locked;
+    int unreachable;
+    int full;
+};
+void addLoginSituations(const LoginOutcomes &outcomes);
+
 // What arrives through a library's callbacks, on whatever thread they run.
 struct CallbackProbe
 {

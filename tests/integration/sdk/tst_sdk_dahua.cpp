@@ -161,28 +161,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(stubCounts().total(), 0, 10000);
     }
 
-    void login_data()
-    {
-        QTest::addColumn<QByteArray>("user");
-        QTest::addColumn<QByteArray>("password");
-        QTest::addColumn<QString>("situation");
-        QTest::addColumn<int>("reason");
-
-        QTest::newRow("success") << QByteArray("admin") << QByteArray("admin123") << "" << 0;
-        QTest::newRow("wrong password") << QByteArray("admin") << QByteArray("nope") << "" << 1;
-        QTest::newRow("unknown user") << QByteArray("nobody") << QByteArray("x") << "" << 2;
-        QTest::newRow("no answer in time") << QByteArray("admin") << QByteArray("admin123") << "stalled" << 3;
-        QTest::newRow("locked after failures") << QByteArray("guest") << QByteArray("guest1") << "locked" << 5;
-        QTest::newRow("unreachable") << QByteArray("admin") << QByteArray("admin123") << "unreachable" << 8;
-        QTest::newRow("too many users") << QByteArray("admin") << QByteArray("admin123") << "full" << 10;
-    }
+    // Dahua reports the reason in the login's output block.
+    void login_data() { addLoginSituations({1, 2, 3, 5, 8, 10}); }
 
     void login()
     {
         QFETCH(QByteArray, user);
         QFETCH(QByteArray, password);
         QFETCH(QString, situation);
-        QFETCH(int, reason);
+        QFETCH(int, expected);
         auto recorder = startRecorder(0, situation == "full" ? 1 : 8, "127.0.0.31");
         QVERIFY(recorder);
         LLONG occupying = 0;
@@ -203,8 +190,8 @@ private slots:
         const LLONG handle = login(*recorder, user, password, got);
         DHNetSdk::instance().setConnectTime(30000, 1);
         recorder->setStalled(false);
-        QCOMPARE(got, reason);
-        QCOMPARE(handle != 0, reason == 0);
+        QCOMPARE(got, expected);
+        QCOMPARE(handle != 0, expected == 0);
         if (handle != 0)
             QVERIFY(DHNetSdk::instance().logout(handle));
         else

@@ -215,27 +215,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(stubCounts().total(), 0, 10000);
     }
 
-    void login_data()
-    {
-        QTest::addColumn<QByteArray>("user");
-        QTest::addColumn<QByteArray>("password");
-        QTest::addColumn<QString>("situation");
-        QTest::addColumn<int>("expectedError");
-
-        QTest::newRow("success") << QByteArray("admin") << QByteArray("admin123") << "" << 0;
-        QTest::newRow("wrong password") << QByteArray("admin") << QByteArray("nope") << "" << 1;
-        QTest::newRow("unknown user") << QByteArray("nobody") << QByteArray("admin123") << "" << 1;
-        QTest::newRow("unreachable") << QByteArray("admin") << QByteArray("admin123") << "unreachable" << 7;
-        QTest::newRow("locked after failures") << QByteArray("guest") << QByteArray("guest1") << "locked" << 153;
-        QTest::newRow("too many users") << QByteArray("admin") << QByteArray("admin123") << "full" << 52;
-    }
+    // HCNetSDK reports the reason as its last error.
+    void login_data() { addLoginSituations({1, 1, -1, 153, 7, 52}); }
 
     void login()
     {
         QFETCH(QByteArray, user);
         QFETCH(QByteArray, password);
         QFETCH(QString, situation);
-        QFETCH(int, expectedError);
+        QFETCH(int, expected);
         auto recorder = startRecorder(1, situation == "full" ? 1 : 8, "127.0.0.21");
         QVERIFY(recorder);
         LONG occupying = -1;
@@ -251,14 +239,14 @@ private slots:
         QVERIFY(startLogin(*recorder, user, password, probe) != -1);
         QTRY_VERIFY_WITH_TIMEOUT(probe.done, 10000);
         QVERIFY(probe.foreignThread);
-        if (expectedError == 0) {
+        if (expected == 0) {
             QCOMPARE(probe.result.load(), DWORD(1));
             QVERIFY(probe.handle >= 0);
             QCOMPARE(QByteArray(probe.serial), QByteArray("DS-EMU-42"));
             QVERIFY(HCNetSdk::instance().logout(probe.handle));
         } else {
             QCOMPARE(probe.result.load(), DWORD(0));
-            QCOMPARE(HCNetSdk::instance().lastError(), DWORD(expectedError));
+            QCOMPARE(HCNetSdk::instance().lastError(), DWORD(expected));
         }
         if (occupying >= 0)
             QVERIFY(HCNetSdk::instance().logout(occupying));
