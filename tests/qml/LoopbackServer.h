@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QObject>
+#include <QStringList>
 #include <QUrlQuery>
 #include <QVariantList>
 #include <QVariantMap>
@@ -29,7 +30,8 @@ public:
 
     Q_INVOKABLE QString url(const QString &path) const { return m_server.url(path); }
 
-    // Each request as {method, path, query, headers, body}; header names in lower case.
+    // Each request as {method, path, query, headers, headerNames, body}; the names in
+    // `headers` are in lower case, `headerNames` lists them as sent.
     Q_INVOKABLE QVariantList requests() const
     {
         QVariantList list;
@@ -44,10 +46,14 @@ public:
             QVariantMap headers;
             for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
                 headers.insert(QString::fromUtf8(it.key()), QString::fromUtf8(it.value()));
+            QStringList headerNames;
+            for (const QByteArray &name : request.headerNames)
+                headerNames.append(QString::fromUtf8(name));
             list.append(QVariantMap{{"method", QString::fromUtf8(request.method)},
                                     {"path", mark >= 0 ? target.left(mark) : target},
                                     {"query", query},
                                     {"headers", headers},
+                                    {"headerNames", headerNames},
                                     {"body", QString::fromUtf8(request.body)}});
         }
         return list;
