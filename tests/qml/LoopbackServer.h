@@ -15,20 +15,23 @@ class LoopbackServer : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString answer MEMBER m_answer)
+    // While set, requests wait unanswered until release().
+    Q_PROPERTY(bool hold MEMBER m_hold)
 public:
     explicit LoopbackServer(QObject *parent = nullptr)
         : QObject(parent)
     {
         m_server.setHandler([this](const LoopbackHttpServer::Request &) {
-            LoopbackHttpServer::Response response;
-            response.headers = {{"Content-Type", "application/json; charset=utf-8"}};
-            response.body = m_answer.toUtf8();
+            LoopbackHttpServer::Response response = answered();
+            response.hold = m_hold;
             return response;
         });
         m_server.listen();
     }
 
     Q_INVOKABLE QString url(const QString &path) const { return m_server.url(path); }
+    Q_INVOKABLE int heldCount() const { return m_server.heldCount(); }
+    Q_INVOKABLE void release() { m_server.release(answered()); }
 
     // Each request as {method, path, query, headers, headerNames, body}; the names in
     // `headers` are in lower case, `headerNames` lists them as sent.
@@ -60,6 +63,15 @@ public:
     }
 
 private:
+    LoopbackHttpServer::Response answered() const
+    {
+        LoopbackHttpServer::Response response;
+        response.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+        response.body = m_answer.toUtf8();
+        return response;
+    }
+
     LoopbackHttpServer m_server;
     QString m_answer;
+    bool m_hold = false;
 };

@@ -154,6 +154,23 @@ TestCase {
         testCase.compare(FluRouter.windows("/").length, 1)
     }
 
+    function test_busyWhileTheRequestRuns() {
+        server.answer = '{"success":false,"code":500,"info":"密码错误","data":null}'
+        server.hold = true
+        const window = testCase.openLogin({})
+        const button = testCase.part(window, "loginButton")
+        const overlay = testCase.part(window, "loadingOverlay")
+        testCase.submit(window, "admin", "123456", true)
+        testCase.tryVerify(() => server.heldCount() === 1)
+        testCase.verify(!button.enabled)
+        testCase.verify(overlay.visible)
+        testCase.compare(overlay.text, "登录中...")
+        server.hold = false
+        server.release()
+        testCase.tryVerify(() => button.enabled && !overlay.visible)
+        testCase.compare(testCase.lastToast(window), "登录失败: 密码错误")
+    }
+
     function test_refused_data() {
         return [
             { tag: "backend's reason", answer: '{"success":false,"code":500,"info":"密码错误","data":null}',
