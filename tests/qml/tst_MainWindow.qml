@@ -115,6 +115,33 @@ TestCase {
         testCase.tryCompare(testCase.part("infoBar").children, "length", 0, 5000)
     }
 
+    function test_paneMenuOpensThePageInAWindow() {
+        const item = ItemsOriginal.get_ent_moduleData()[0]
+        const menu = ItemsOriginal.paneItemMenu.createObject(testCase.window.contentItem, { contextItem: item })
+        testCase.compare(menu.width, 186)
+        testCase.compare(menu.count, 1)
+        testCase.compare(menu.itemAt(0).text, "打开窗口")
+        menu.itemAt(0).clicked()
+        menu.destroy()
+        const opened = FluRouter.windows("/pageWindow")
+        testCase.compare(opened.length, 1)
+        testCase.compare(opened[0].received[0].title, "实时视频")
+        testCase.compare(String(opened[0].received[0].url), "qrc:/qml/page/T_Live.qml")
+        opened[0].close()
+        testCase.tryCompare(FluRouter.windows("/pageWindow"), "length", 0)
+    }
+
+    function test_exitDialogCancelKeepsTheWindow() {
+        const dialog = testCase.part("exitDialog")
+        testCase.window.appBar.closeClickListener()
+        testCase.tryCompare(dialog, "visible", true)
+        testCase.compare([dialog.title, dialog.message], ["退出", "您确定要退出程序吗？"])
+        testCase.mouseClick(testCase.findChild(dialog.contentItem, "negativeButton"))
+        testCase.tryCompare(dialog, "visible", false)
+        testCase.verify(testCase.window.visible)
+        testCase.compare(FluRouter.windows("/").length, 1)
+    }
+
     function test_minimiseKeepsOnlyTheTray() {
         const dialog = testCase.part("exitDialog")
         testCase.window.appBar.closeClickListener()
