@@ -3,6 +3,7 @@
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 
+#include <QApplication>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QtQuickTest>
@@ -33,5 +34,13 @@ public Q_SLOTS:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(norvale, Setup)
+int main(int argc, char **argv)
+{
+    // The program runs on a widgets application, which Qt.labs.platform needs for the tray
+    // icon and its menu; the runner would otherwise make a plain GUI application.
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "norvale", nullptr, &setup);
+}
 #include "main.moc"
