@@ -9,6 +9,12 @@ Item {
     property int launchMode: FluPageType.Standard
     property bool animationEnabled: FluTheme.animationEnabled
     property Component header: defaultHeader
+    // Space between the page's edge and its header and content.
+    property real padding: 0
+    property real leftPadding: control.padding
+    property real rightPadding: control.padding
+    property real topPadding: control.padding
+    property real bottomPadding: control.padding
     readonly property real headerHeight: headerLoader.item ? headerLoader.height : 0
     default property alias content: container.data
 
@@ -41,7 +47,9 @@ Item {
     Loader {
         id: headerLoader
 
-        width: parent.width
+        x: control.leftPadding
+        y: control.topPadding
+        width: parent.width - control.leftPadding - control.rightPadding
         sourceComponent: control.header
     }
 
@@ -49,7 +57,10 @@ Item {
         id: container
 
         anchors.fill: parent
-        anchors.topMargin: control.headerHeight
+        anchors.leftMargin: control.leftPadding
+        anchors.rightMargin: control.rightPadding
+        anchors.topMargin: control.topPadding + control.headerHeight
+        anchors.bottomMargin: control.bottomPadding
         transform: Translate { id: shift }
     }
 
