@@ -20,9 +20,19 @@ QtObject {
         params.go(callable)
     }
 
-    // The rows and counts of a paged answer, or null when the backend refused the
-    // request or its answer is not JSON (both logged): the page then keeps its table.
-    function readPage(result) {
+    // An entity endpoint names its record by one more path segment.
+    function entityUrl(url, id) {
+        return url + "/" + encodeURIComponent(id === undefined || id === null ? "" : String(id))
+    }
+
+    // The paging keys of a list request: `page` is 1-based, `sidx` names backend columns.
+    function pageKeys(page, rowsPerPage, sidx, sord) {
+        return { "page.rows": rowsPerPage, "page.page": page, "page.sidx": sidx || "", "page.sord": sord || "" }
+    }
+
+    // The `data` member of a successful answer, or null when the backend refused the
+    // request or its answer is not JSON (both logged; a refusal after `refusalText`).
+    function readData(result, refusalText) {
         let answer
         try {
             answer = JSON.parse(result)
@@ -30,11 +40,28 @@ QtObject {
             console.error("数据解析失败: " + error.message)
             return null
         }
-        if (!answer || Number(answer.code) !== 200) {
-            console.error("数据获取失败: " + (answer ? answer.info : result))
+        if (!answer || typeof answer !== "object" || Number(answer.code) !== 200) {
+            console.error((refusalText || "数据获取失败: ") + (answer && answer.info !== undefined ? answer.info : result))
             return null
         }
-        const data = answer.data || {}
-        return { rows: data.rows || [], records: data.records || 0, total: data.total || 0 }
+        return answer.data === undefined || answer.data === null ? {} : answer.data
+    }
+
+    // The rows and counts of a paged answer, or null as for readData: the page then keeps
+    // its table.
+    function readPage(result) {
+        const data = readData(result)
+        if (data === null)
+            return null
+        return { rows: Array.isArray(data.rows) ? data.rows : [], records: Number(data.records) || 0,
+                 total: Number(data.total) || 0 }
+    }
+
+    // The array of a list answer (some lists carry it as `data.rows`), or null as for readData.
+    function readList(result, refusalText) {
+        const data = readData(result, refusalText)
+        if (data === null)
+            return null
+        return Array.isArray(data) ? data : Array.isArray(data.rows) ? data.rows : []
     }
 }

@@ -10,7 +10,8 @@
 #include <QVariantMap>
 
 // The loopback HTTP server for documents under test: it answers every request with
-// `answer` and lets the test read back what arrived (query and headers decoded).
+// `answer`, or with the reply set for its path, and lets the test read back what arrived
+// (query and headers decoded).
 class LoopbackServer : public QObject
 {
     Q_OBJECT
@@ -21,9 +22,9 @@ public:
     explicit LoopbackServer(QObject *parent = nullptr)
         : QObject(parent)
     {
-        m_server.setHandler([this](const LoopbackHttpServer::Request &) {
-            LoopbackHttpServer::Response response = answered();
-            response.hold = m_hold;
+        m_server.setHandler([this](const LoopbackHttpServer::Request &request) {
+            LoopbackHttpServer::Response response = answered(request);
+            response.hold = response.hold || m_hold;
             return response;
         });
         m_server.listen();
@@ -31,7 +32,21 @@ public:
 
     Q_INVOKABLE QString url(const QString &path) const { return m_server.url(path); }
     Q_INVOKABLE int heldCount() const { return m_server.heldCount(); }
-    Q_INVOKABLE void release() { m_server.release(answered()); }
+    // Held requests get the reply of their path as it stands now.
+    Q_INVOKABLE void release()
+    {
+        m_server.release([this](const LoopbackHttpServer::Request &request) {
+            LoopbackHttpServer::Response response = answered(request);
+            response.hold = false;
+            return response;
+        });
+    }
+
+    // The reply for one path (query ignored): `body` (text, or an object or array sent as
+    // JSON), `status` (200), `hold` (answer only on release()), `cut` (close the
+    // connection before the body, a transport failure).
+    Q_INVOKABLE void route(const QString &path, const QVariantMap &reply) { m_routes.insert(path, reply); }
+    Q_INVOKABLE void clearRoutes() { m_routes.clear(); }
 
     // Each request as {method, path, query, headers, headerNames, body}; the names in
     // `headers` are in lower case, `headerNames` lists them as sent.
@@ -63,15 +78,33 @@ public:
     }
 
 private:
-    LoopbackHttpServer::Response answered() const
+    static QString pathOf(const QByteArray &target)
+    {
+        const QString text = QString::fromUtf8(target);
+        return text.left(text.indexOf('?'));
+    }
+
+    LoopbackHttpServer::Response answered(const LoopbackHttpServer::Request &request) const
     {
         LoopbackHttpServer::Response response;
         response.headers = {{"Content-Type", "application/json; charset=utf-8"}};
-        response.body = m_answer.toUtf8();
+        const auto route = m_routes.constFind(pathOf(request.target));
+        if (route == m_routes.cend()) {
+            response.body = m_answer.toUtf8();
+            return response;
+        }
+        const QVariant body = route->value("body");
+        response.body = body.typeId() == QMetaType::QString
+                ? body.toString().toUtf8()
+                : QJsonDocument::fromVariant(body).toJson(QJsonDocument::Compact);
+        response.status = route->value("status", 200).toInt();
+        response.hold = route->value("hold").toBool();
+        response.cutAfter = route->value("cut").toBool() ? 0 : -1;
         return response;
     }
 
     LoopbackHttpServer m_server;
     QString m_answer;
     bool m_hold = false;
+    QMap<QString, QVariantMap> m_routes;
 };

@@ -1,11 +1,13 @@
 #include "CriticalMessages.h"
 #include "LoopbackServer.h"
+#include "SimBackend.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 
 #include <QApplication>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QtQuickTest>
 
 // The documents under test see the same module and root-context objects as the program.
@@ -25,6 +27,7 @@ public Q_SLOTS:
         Application::registerQmlTypes();
         qmlRegisterType<CriticalMessages>("NorvaleTest", 1, 0, "CriticalMessages");
         qmlRegisterType<LoopbackServer>("NorvaleTest", 1, 0, "LoopbackServer");
+        qmlRegisterType<SimBackend>("NorvaleTest", 1, 0, "SimBackend");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -39,6 +42,11 @@ int main(int argc, char **argv)
     // The program runs on a widgets application, which Qt.labs.platform needs for the tray
     // icon and its menu; the runner would otherwise make a plain GUI application.
     QApplication app(argc, argv);
+    // Requests run on the global thread pool, and so, in a test, may a backend that answers
+    // in this process: on a two-core machine both threads can be taken by requests waiting
+    // for answers that then cannot be given until the time-out. The program meets its
+    // backend in another process.
+    QThreadPool::globalInstance()->setMaxThreadCount(8);
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "norvale", nullptr, &setup);

@@ -82,6 +82,43 @@ TestCase {
         testCase.compare(BackendApi.readPage(data.answer), data.expected)
     }
 
+    function test_readList_data() {
+        return [
+            { tag: "array", answer: '{"code":200,"data":[{"orgId":"1"}]}', expected: [{ orgId: "1" }] },
+            { tag: "rows of a list", answer: '{"code":200,"data":{"rows":[{"cameraId":"C1"}]}}', expected: [{ cameraId: "C1" }] },
+            { tag: "no data", answer: '{"code":200}', expected: [] },
+            { tag: "refused, with the caller's text", answer: '{"code":500,"info":"数据库错误"}', refusal: "获取城市数据失败: ",
+              expected: null, log: "获取城市数据失败: 数据库错误" },
+            { tag: "JSON but no object", answer: '[1,2]', expected: null, log: "数据获取失败: [1,2]" },
+            { tag: "empty text", answer: "", expected: null, log: /^数据解析失败: / }
+        ]
+    }
+
+    function test_readList(data) {
+        if (data.log)
+            criticalMessages.expect(data.log)
+        testCase.compare(BackendApi.readList(data.answer, data.refusal), data.expected)
+    }
+
+    function test_entityUrl_data() {
+        return [
+            { tag: "plain id", id: "N001", expected: "http://h/device/entity/N001" },
+            { tag: "number", id: 42, expected: "http://h/device/entity/42" },
+            { tag: "reserved characters stay one segment", id: "a/b?c", expected: "http://h/device/entity/a%2Fb%3Fc" },
+            { tag: "no id", id: undefined, expected: "http://h/device/entity/" }
+        ]
+    }
+
+    function test_entityUrl(data) {
+        testCase.compare(BackendApi.entityUrl("http://h/device/entity", data.id), data.expected)
+    }
+
+    function test_pageKeys() {
+        testCase.compare(BackendApi.pageKeys(3, 50, "Channel", "asc"),
+                         { "page.rows": 50, "page.page": 3, "page.sidx": "Channel", "page.sord": "asc" })
+        testCase.compare(BackendApi.pageKeys(1, 30), { "page.rows": 30, "page.page": 1, "page.sidx": "", "page.sord": "" })
+    }
+
     CriticalMessages {
         id: criticalMessages
     }

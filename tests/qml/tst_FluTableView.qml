@@ -35,6 +35,13 @@ TestCase {
         ]
     }
 
+    SignalSpy {
+        id: cellSpy
+
+        target: table
+        signalName: "cellDoubleClicked"
+    }
+
     function rows(keys) {
         return keys.map(key => ({
             _key: key,
@@ -63,6 +70,7 @@ TestCase {
         table.startRowIndex = 1
         table.showRowNumber = true
         table.clearSelection()
+        table.resetPosition()
         table.dataSource = testCase.rows([1, 2, 3])
         waitForItemPolished(table)
     }
@@ -113,6 +121,61 @@ TestCase {
         compare(table.currentIndex(), -1)
         table.dataSource = []
         compare(table.currentIndex(), -1)
+    }
+
+    // Sound boxes and cameras of a tour may share an id; the row clicked is the row meant.
+    function test_repeatedKeysSelectTheRowClicked() {
+        table.dataSource = testCase.rows([4, 4, 4]).map((row, i) => Object.assign(row, { serial: "SN-dup" + i }))
+        waitForItemPolished(table)
+        mouseClick(testCase.findText(table, "SN-dup2"))
+        compare(table.currentIndex(), 2)
+        mouseClick(testCase.findText(table, "SN-dup1"))
+        compare(table.currentIndex(), 1)
+        table.selectRow(0)
+        compare(table.currentIndex(), 0)
+        // The same rows again, one fewer: the position no longer holds, the key does.
+        table.selectRow(2)
+        table.dataSource = testCase.rows([4, 4])
+        compare(table.currentIndex(), 0)
+    }
+
+    function test_cellDoubleClickNamesTheColumn_data() {
+        return [
+            { tag: "frozen left", text: "服务器2", column: 0 },
+            { tag: "scrolling", text: "SN-2", column: 1 },
+            { tag: "frozen right", text: "操作2", column: 4 }
+        ]
+    }
+
+    function test_cellDoubleClickNamesTheColumn(data) {
+        cellSpy.clear()
+        mouseDoubleClickSequence(testCase.findText(table, data.text))
+        compare(cellSpy.count, 1)
+        compare(cellSpy.signalArguments[0][0], 1)
+        compare(cellSpy.signalArguments[0][1], data.column)
+        const rect = table.cellRect(1, data.column)
+        const cell = testCase.findText(table, data.text)
+        const at = cell.mapToItem(table, 0, 0)
+        compare(rect.x, at.x - 10)
+        compare(rect.y, at.y)
+        compare(rect.height, 40)
+    }
+
+    function test_resetPositionScrollsBackToTheStart() {
+        table.columnSource = table.columnSource
+        table.dataSource = testCase.rows(Array.from({ length: 40 }, (_, i) => i + 1))
+        waitForItemPolished(table)
+        const ip = testCase.findText(table, "127.0.0.1")
+        const ipX = ip.mapToItem(table, 0, 0).x
+        mouseWheel(table, 350, 200, -400, 0)
+        mouseWheel(table, 350, 200, 0, -2000)
+        tryVerify(() => !testCase.findText(table, "服务器1") || testCase.findText(table, "服务器1").mapToItem(table, 0, 0).y < 0)
+        table.resetPosition()
+        waitForItemPolished(table)
+        const first = testCase.findText(table, "服务器1")
+        verify(first)
+        compare(first.mapToItem(table, 0, 0).y, 40)
+        compare(testCase.findText(table, "127.0.0.1").mapToItem(table, 0, 0).x, ipX)
     }
 
     function test_frozenColumnsPinLeftAndRight() {

@@ -4,7 +4,8 @@ import FluentUI
 
 // A table over `dataSource` (row objects) with the columns of `columnSource`
 // ({title, dataIndex, width, minimumWidth, maximumWidth, frozen}). Rows may carry `_key`
-// (identity: the selection follows it) and `_minimumHeight`. A cell value made by
+// (identity: the selection follows it; where keys repeat, the row's position decides) and
+// `_minimumHeight`. A cell value made by
 // customItem(component, options) is drawn by that component, which reads `options`.
 // Leading frozen columns pin left, trailing ones pin right; the rest scroll sideways.
 Item {
@@ -25,16 +26,16 @@ Item {
 
     signal rowClicked(int rowIndex, var rowObject)
     signal doubleClicked(int rowIndex, var rowObject)
+    // The same double click, with the column under the pointer (-1 on the row number).
+    signal cellDoubleClicked(int rowIndex, int columnIndex)
 
     function customItem(component, options) {
         return { __customComponent: component, __customOptions: options === undefined ? {} : options }
     }
 
-    // The row index of the selection, found by its `_key`; -1 when none.
+    // The row index of the selection; -1 when none.
     function currentIndex() {
-        if (internal.selectedKey === undefined || !control.dataSource)
-            return -1
-        return control.dataSource.findIndex(row => row && row._key === internal.selectedKey)
+        return internal.selectedRow
     }
 
     function getRow(rowIndex) {
@@ -44,10 +45,27 @@ Item {
     function selectRow(rowIndex) {
         const row = control.getRow(rowIndex)
         internal.selectedKey = row ? row._key : undefined
+        internal.selectedPosition = row ? rowIndex : -1
     }
 
     function clearSelection() {
         internal.selectedKey = undefined
+        internal.selectedPosition = -1
+    }
+
+    // Where a cell is drawn, in the table's coordinates; null while its row is not built.
+    function cellRect(rowIndex, columnIndex) {
+        const rowItem = list.itemAtIndex(rowIndex)
+        if (!rowItem || columnIndex < 0 || columnIndex >= control.columnSource.length)
+            return null
+        const top = rowItem.mapToItem(control, 0, 0).y
+        return Qt.rect(internal.columnX(columnIndex), top, internal.widths[columnIndex] || 0, rowItem.height)
+    }
+
+    // Back to the first row and the first scrolling column.
+    function resetPosition() {
+        list.positionViewAtBeginning()
+        internal.hScroll = 0
     }
 
     onColumnSourceChanged: internal.resetWidths()
@@ -56,6 +74,19 @@ Item {
         id: internal
 
         property var selectedKey: undefined
+        property int selectedPosition: -1
+        // The row under the selection: the one with its key, or where keys repeat, the one
+        // at its position if that still holds the key.
+        readonly property int selectedRow: {
+            if (internal.selectedKey === undefined || !control.dataSource)
+                return -1
+            const rows = control.dataSource
+            const first = rows.findIndex(row => row && row._key === internal.selectedKey)
+            if (first < 0)
+                return -1
+            const atPosition = rows[internal.selectedPosition]
+            return atPosition && atPosition._key === internal.selectedKey ? internal.selectedPosition : first
+        }
         property var widths: []
         property real hScroll: 0
         readonly property int leadingCount: internal.countFrozen(false)
@@ -88,6 +119,40 @@ Item {
 
         function sum(indexes) {
             return indexes.reduce((total, i) => total + (internal.widths[i] || 0), 0)
+        }
+
+        // The column groups with the x where each starts, in table coordinates.
+        function groups() {
+            return [[internal.leftColumns, control.rowNumberWidth],
+                    [internal.middleColumns, internal.leftWidth - internal.hScroll],
+                    [internal.rightColumns, control.width - internal.rightWidth]]
+        }
+
+        // The column under x (table coordinates); -1 over the row numbers.
+        function columnAt(x) {
+            const groups = internal.groups()
+            if (x >= control.width - internal.rightWidth)
+                groups.splice(0, 2)
+            else if (x >= internal.leftWidth)
+                groups.splice(0, 1)
+            for (const [columns, start] of groups) {
+                let left = start
+                for (const i of columns) {
+                    if (x >= left && x < left + (internal.widths[i] || 0))
+                        return i
+                    left += internal.widths[i] || 0
+                }
+            }
+            return -1
+        }
+
+        function columnX(column) {
+            for (const [columns, start] of internal.groups()) {
+                const at = columns.indexOf(column)
+                if (at >= 0)
+                    return start + internal.sum(columns.slice(0, at))
+            }
+            return 0
         }
 
         function resetWidths() {
@@ -309,8 +374,7 @@ Item {
 
             required property int index
             required property var modelData
-            readonly property bool selected: internal.selectedKey !== undefined && rowItem.modelData
-                && rowItem.modelData._key === internal.selectedKey
+            readonly property bool selected: rowItem.index === internal.selectedRow
 
             width: ListView.view.width
             height: rowItem.modelData && rowItem.modelData._minimumHeight ? rowItem.modelData._minimumHeight : control.rowHeight
@@ -326,10 +390,13 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 onClicked: {
-                    internal.selectedKey = rowItem.modelData ? rowItem.modelData._key : undefined
+                    control.selectRow(rowItem.index)
                     control.rowClicked(rowItem.index, rowItem.modelData)
                 }
-                onDoubleClicked: control.doubleClicked(rowItem.index, rowItem.modelData)
+                onDoubleClicked: mouse => {
+                    control.doubleClicked(rowItem.index, rowItem.modelData)
+                    control.cellDoubleClicked(rowItem.index, internal.columnAt(rowArea.mapToItem(control, mouse.x, 0).x))
+                }
             }
 
             Line {

@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Layouts
+import FluentUI
+import "../global"
+
+// The filters of the device list pages: area, category, status, enterprise, keyword
+// and, where the list has it, brand. `filters` holds what a search sends now.
+FluFrame {
+    id: control
+
+    property bool showBrand: true
+    property string keywordPlaceholder: qsTr("请输入名称、序列号等关键字")
+    property bool busy: false
+    readonly property var filters: internal.filters()
+    readonly property alias organizationPicker: organizationPicker
+    readonly property alias enterprisePicker: enterprisePicker
+
+    signal search()
+
+    // Empties every choice but the category; the table stays until the next search.
+    function clear() {
+        enterprisePicker.clear()
+        organizationPicker.clear()
+        statusBox.currentIndex = 0
+        brandBox.currentIndex = 0
+        keywordBox.text = ""
+    }
+
+    implicitHeight: Math.max(90, grid.implicitHeight + control.topPadding + control.bottomPadding)
+    Component.onCompleted: internal.reloadEnterprises()
+
+    QtObject {
+        id: internal
+
+        property string orgId: GlobalModel.orgId
+        property string entId: ""
+        readonly property var categories: ["", "001", "002", "003"]
+        readonly property string category: internal.categories[Math.max(0, categoryButtons.currentIndex)]
+
+        function reloadEnterprises() {
+            enterprisePicker.loadEnterpriseData(internal.orgId, internal.category)
+        }
+
+        function filters() {
+            const keys = { orgId: internal.orgId, entId: internal.entId, category: internal.category,
+                           keywords: keywordBox.text.trim(), onLine: statusBox.currentValue }
+            if (control.showBrand)
+                keys.nvrType = brandBox.currentValue
+            return keys
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        spacing: 16
+
+        // Three filters a line where the page is wide, fewer where it is not.
+        GridLayout {
+            id: grid
+
+            Layout.fillWidth: true
+            columns: control.width >= 1150 ? 6 : control.width >= 760 ? 4 : 2
+            rowSpacing: 10
+            columnSpacing: 10
+
+            FluText { text: qsTr("区域:") }
+
+            OrganizationPicker {
+                id: organizationPicker
+
+                objectName: "organizationPicker"
+                Layout.fillWidth: true
+                Layout.maximumWidth: 300
+                Layout.minimumWidth: 160
+                onAccepted: {
+                    internal.orgId = organizationPicker.getLastOrganizeId()
+                    internal.reloadEnterprises()
+                }
+            }
+
+            FluText { text: qsTr("类型:") }
+
+            FluRadioButtons {
+                id: categoryButtons
+
+                objectName: "categoryButtons"
+                orientation: Qt.Horizontal
+                currentIndex: 0
+                onCurrentIndexChanged: internal.reloadEnterprises()
+
+                FluRadioButton { text: qsTr("全部") }
+                FluRadioButton { text: qsTr("生产") }
+                FluRadioButton { text: qsTr("批发") }
+                FluRadioButton { text: qsTr("零售") }
+            }
+
+            FluText { text: qsTr("状态:") }
+
+            StatusBox {
+                id: statusBox
+
+                objectName: "statusBox"
+            }
+
+            FluText { text: qsTr("企业:") }
+
+            EnterprisePicker {
+                id: enterprisePicker
+
+                objectName: "enterprisePicker"
+                Layout.fillWidth: true
+                Layout.maximumWidth: 300
+                Layout.minimumWidth: 160
+                onAccepted: internal.entId = enterprisePicker.selectedEnterpriseValue
+            }
+
+            FluText { text: qsTr("关键字:") }
+
+            FluTextBox {
+                id: keywordBox
+
+                objectName: "keywordBox"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 160
+                placeholderText: control.keywordPlaceholder
+                onAccepted: control.search()
+            }
+
+            FluText {
+                text: qsTr("品牌:")
+                visible: control.showBrand
+            }
+
+            FluComboBox {
+                id: brandBox
+
+                objectName: "brandBox"
+                Layout.preferredWidth: 120
+                visible: control.showBrand
+                textRole: "text"
+                valueRole: "value"
+                model: [{ text: qsTr("全部"), value: "" }, { text: qsTr("海康"), value: "1" }, { text: qsTr("大华"), value: "2" }]
+            }
+        }
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: 10
+
+            FluButton {
+                objectName: "searchButton"
+                Layout.preferredWidth: 80
+                text: qsTr("搜索")
+                highlighted: true
+                enabled: !control.busy
+                onClicked: control.search()
+            }
+
+            FluButton {
+                objectName: "clearButton"
+                Layout.preferredWidth: 80
+                text: qsTr("清空")
+                onClicked: control.clear()
+            }
+        }
+    }
+}

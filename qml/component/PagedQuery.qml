@@ -1,0 +1,54 @@
+import QtQuick
+import "../global"
+
+// The list request of a page: paging keys and the page's filters, the loading overlay
+// while it runs, a failed request as an error toast and a log line, a refused one as a
+// log line with the table kept (or cleared, where the page asks for that).
+LatestRequest {
+    id: control
+
+    property string url: ""
+    property string sidx: ""
+    property string sord: ""
+    // Keys and values sent with every page; an empty value means "all".
+    property var filters: ({})
+    property bool clearOnRefusal: false
+    property var rows: []
+    property int records: 0
+    property int page: 0
+    property int rowsPerPage: 30
+
+    // The newest answer arrived: `rows`, `records`, `page` and `rowsPerPage` hold it.
+    signal loaded()
+
+    function load(page, rowsPerPage) {
+        const keys = Object.assign(BackendApi.pageKeys(page, rowsPerPage, control.sidx, control.sord), control.filters)
+        control.send(control.url, keys, { page: page, rowsPerPage: rowsPerPage })
+    }
+
+    showsProgress: true
+    onAnswered: (result, context) => {
+        const answer = BackendApi.readPage(result)
+        if (answer !== null)
+            internal.fill(answer.rows, answer.records, context)
+        else if (control.clearOnRefusal)
+            internal.fill([], 0, context)
+    }
+    onFailed: (status, errorString, result) => {
+        console.error("数据请求失败:", status, errorString, result)
+        if (control.Window.window)
+            control.Window.window.showError(errorString || qsTr("数据获取失败"))
+    }
+
+    QtObject {
+        id: internal
+
+        function fill(rows, records, context) {
+            control.page = context.page
+            control.rowsPerPage = context.rowsPerPage
+            control.records = records
+            control.rows = rows
+            control.loaded()
+        }
+    }
+}
