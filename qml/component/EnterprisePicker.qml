@@ -92,8 +92,8 @@ ChooserButton {
         id: popup
 
         button: control
-        width: 500
-        height: 600
+        preferredWidth: 500
+        preferredHeight: 600
         onAboutToShow: {
             searchBox.text = ""
             control.searchEnterprise("")

@@ -11,6 +11,9 @@ Item {
     // The window's loading overlay stands while the newest request runs.
     property bool showsProgress: false
     readonly property bool busy: internal.running
+    // The window that shows toasts and the loading overlay; none in a plain window.
+    readonly property var feedback: control.Window.window && typeof control.Window.window.showLoading === "function"
+                                    ? control.Window.window : null
 
     // The newest request's answer text, with the context it was sent with.
     signal answered(string result, var context)
@@ -35,14 +38,14 @@ Item {
         property bool gone: false
 
         function begin() {
-            if (!internal.running && control.showsProgress && control.Window.window)
-                control.Window.window.showLoading(qsTr("加载中..."))
+            if (!internal.running && control.showsProgress && control.feedback)
+                control.feedback.showLoading(qsTr("加载中..."))
             internal.running = true
         }
 
         function end() {
-            if (internal.running && control.showsProgress && control.Window.window)
-                control.Window.window.hideLoading()
+            if (internal.running && control.showsProgress && control.feedback)
+                control.feedback.hideLoading()
             internal.running = false
         }
     }

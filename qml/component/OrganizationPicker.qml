@@ -147,8 +147,8 @@ ChooserButton {
         id: popup
 
         button: control
-        width: 480
-        height: 340
+        preferredWidth: 480
+        preferredHeight: 340
         padding: 0
 
         contentItem: RowLayout {

@@ -36,8 +36,8 @@ LatestRequest {
     }
     onFailed: (status, errorString, result) => {
         console.error("数据请求失败:", status, errorString, result)
-        if (control.Window.window)
-            control.Window.window.showError(errorString || qsTr("数据获取失败"))
+        if (control.feedback)
+            control.feedback.showError(errorString || qsTr("数据获取失败"))
     }
 
     QtObject {

@@ -59,8 +59,8 @@ ColumnLayout {
             const row = table.getRow(table.currentIndex())
             if (row)
                 action.trigger(row._record)
-            else
-                control.Window.window.showError(control.noSelectionText)
+            else if (query.feedback)
+                query.feedback.showError(control.noSelectionText)
         }
     }
 

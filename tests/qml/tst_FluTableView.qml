@@ -202,10 +202,10 @@ TestCase {
 
     function test_headerEdgeResizesWithinLimits(data) {
         table.columnSource = table.columnSource
-        const header = testCase.findText(table, "序列号")
-        const edgeX = header.mapToItem(table, header.width + 10, 0).x
+        const header = testCase.findText(table, "序列号").parent
+        const edgeX = header.mapToItem(table, header.width, 0).x
         mouseDrag(table, edgeX, 20, data.drag, 0)
         waitForItemPolished(table)
-        compare(header.width + 20, data.expected)
+        compare(header.width, data.expected)
     }
 }

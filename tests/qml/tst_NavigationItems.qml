@@ -1,16 +1,29 @@
 import QtQuick
 import QtTest
 import FluentUI
+import NorvaleTest 1.0
 import "qrc:/qml/global"
 
 TestCase {
     id: testCase
+
+    property string baseBefore
 
     name: "NavigationItems"
     visible: true
     width: 1200
     height: 700
     when: windowShown
+
+    // Pages ask the backend for their lists as they open: a loopback one with no data.
+    function initTestCase() {
+        testCase.baseBefore = GlobalModel.apiBaseUrl
+        GlobalModel.apiBaseUrl = server.url("")
+    }
+
+    function cleanupTestCase() {
+        GlobalModel.apiBaseUrl = testCase.baseBefore
+    }
 
     function init() {
         testCase.failOnWarning(/.*/)
@@ -133,5 +146,11 @@ TestCase {
         anchors.fill: parent
         items: ItemsOriginal
         footerItems: ItemsFooter
+    }
+
+    LoopbackServer {
+        id: server
+
+        answer: '{"code":200,"info":"成功","data":[]}'
     }
 }

@@ -243,8 +243,8 @@ Item {
 
                 FluText {
                     anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 4
                     text: control.columnSource[headerCell.modelData].title || ""
                     font: FluTextStyle.BodyStrong
                     elide: Text.ElideRight
