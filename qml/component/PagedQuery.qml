@@ -27,21 +27,29 @@ LatestRequest {
     }
 
     showsProgress: true
+    // A refusal is the backend's word and only logged; an answer that is no JSON object
+    // means the data cannot be had at all, which the user is told.
     onAnswered: (result, context) => {
         const answer = BackendApi.readPage(result)
         if (answer !== null)
             internal.fill(answer.rows, answer.records, context)
         else if (control.clearOnRefusal)
             internal.fill([], 0, context)
+        if (answer === null && BackendApi.isMalformed(result))
+            internal.tell(qsTr("数据格式错误，无法显示"))
     }
     onFailed: (status, errorString, result) => {
         console.error("数据请求失败:", status, errorString, result)
-        if (control.feedback)
-            control.feedback.showError(errorString || qsTr("数据获取失败"))
+        internal.tell(errorString || qsTr("数据获取失败"))
     }
 
     QtObject {
         id: internal
+
+        function tell(text) {
+            if (control.feedback)
+                control.feedback.showError(text)
+        }
 
         function fill(rows, records, context) {
             control.page = context.page

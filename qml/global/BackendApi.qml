@@ -30,6 +30,17 @@ QtObject {
         return { "page.rows": rowsPerPage, "page.page": page, "page.sidx": sidx || "", "page.sord": sord || "" }
     }
 
+    // An answer text that is no JSON object at all: something between us and the backend
+    // answered, not the backend.
+    function isMalformed(result) {
+        try {
+            const answer = JSON.parse(result)
+            return !answer || typeof answer !== "object" || Array.isArray(answer)
+        } catch (error) {
+            return true
+        }
+    }
+
     // The `data` member of a successful answer, or null when the backend refused the
     // request or its answer is not JSON (both logged; a refusal after `refusalText`).
     function readData(result, refusalText) {
@@ -40,7 +51,7 @@ QtObject {
             console.error("数据解析失败: " + error.message)
             return null
         }
-        if (!answer || typeof answer !== "object" || Number(answer.code) !== 200) {
+        if (!answer || typeof answer !== "object" || Array.isArray(answer) || Number(answer.code) !== 200) {
             console.error((refusalText || "数据获取失败: ") + (answer && answer.info !== undefined ? answer.info : result))
             return null
         }

@@ -113,6 +113,21 @@ TestCase {
         testCase.compare(BackendApi.entityUrl("http://h/device/entity", data.id), data.expected)
     }
 
+    function test_isMalformed_data() {
+        return [
+            { tag: "envelope", answer: '{"code":500}', expected: false },
+            { tag: "HTML", answer: "<html>", expected: true },
+            { tag: "empty", answer: "", expected: true },
+            { tag: "array", answer: "[]", expected: true },
+            { tag: "null", answer: "null", expected: true },
+            { tag: "number", answer: "42", expected: true }
+        ]
+    }
+
+    function test_isMalformed(data) {
+        testCase.compare(BackendApi.isMalformed(data.answer), data.expected)
+    }
+
     function test_pageKeys() {
         testCase.compare(BackendApi.pageKeys(3, 50, "Channel", "asc"),
                          { "page.rows": 50, "page.page": 3, "page.sidx": "Channel", "page.sord": "asc" })

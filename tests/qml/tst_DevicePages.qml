@@ -291,7 +291,7 @@ TestCase {
     function test_failuresKeepTheRows_data() {
         return [
             { tag: "HTTP 500", reply: { status: 500, body: "boom" }, toast: true, log: /^数据请求失败:/ },
-            { tag: "not JSON", reply: { body: "<html>502 Bad Gateway</html>" }, toast: false, log: /^数据解析失败: / },
+            { tag: "not JSON", reply: { body: "<html>502 Bad Gateway</html>" }, toast: true, log: /^数据解析失败: / },
             { tag: "refused", reply: { body: { code: 401, info: "令牌无效或已过期，请重新登录" } }, toast: false,
               log: "数据获取失败: 令牌无效或已过期，请重新登录" },
             { tag: "connection cut", reply: { body: "x", cut: true }, toast: true, log: /^数据请求失败:/ }
