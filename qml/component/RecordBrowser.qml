@@ -17,6 +17,7 @@ ColumnLayout {
     property var columns: []
     // [{ text, iconSource, trigger(record) }]
     property var actions: []
+    property int actionsWidth: 80
     property string noSelectionText: ""
     property int rowHeight: 40
     // Row numbers go on across pages, or start at 1 on every page.
@@ -30,6 +31,16 @@ ColumnLayout {
     readonly property alias pager: pager
     readonly property alias query: query
     default property alias searchArea: searchArea.data
+
+    // The online state cell of a record, from its last heartbeat.
+    function onlineState(record) {
+        return table.customItem(onlineCell, { onLine: CameraHelper.getOnlineStatus(record.lastHeart, record.heartTime) })
+    }
+
+    // The vendor cell of a recorder record.
+    function brand(record) {
+        return table.customItem(brandCell, { nvrType: record.nvrType })
+    }
 
     function search() {
         query.filters = control.filters
@@ -89,6 +100,18 @@ ColumnLayout {
         ActionsCell {}
     }
 
+    Component {
+        id: onlineCell
+
+        OnlineStateCell {}
+    }
+
+    Component {
+        id: brandCell
+
+        BrandCell {}
+    }
+
     ColumnLayout {
         id: searchArea
 
@@ -122,7 +145,8 @@ ColumnLayout {
         objectName: "recordTable"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        columnSource: control.columns.concat([{ title: qsTr("操作"), dataIndex: "action", width: 80, frozen: true }])
+        columnSource: control.columns.concat([{ title: qsTr("操作"), dataIndex: "action", width: control.actionsWidth,
+                                                              minimumWidth: control.actionsWidth, frozen: true }])
     }
 
     Pagination {

@@ -11,6 +11,7 @@ ContentPage {
     property alias sidx: browser.sidx
     property alias columns: browser.columns
     property alias actions: browser.actions
+    property alias actionsWidth: browser.actionsWidth
     property alias noSelectionText: browser.noSelectionText
     property alias rowOf: browser.rowOf
     property alias keyOf: browser.keyOf

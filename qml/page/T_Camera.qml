@@ -24,7 +24,7 @@ RecordListPage {
         ip: record.ip,
         channel: record.channel,
         lastHeart: CameraHelper.formatDateTime(record.lastHeart),
-        onLine: page.table.customItem(onlineCell, { onLine: CameraHelper.getOnlineStatus(record.lastHeart, record.heartTime) })
+        onLine: page.browser.onlineState(record)
     })
     columns: [
         { title: qsTr("企业"), dataIndex: "enterpriseName", width: 300, minimumWidth: 200, maximumWidth: 400, frozen: true },
@@ -40,10 +40,4 @@ RecordListPage {
         { text: qsTr("视频回放"), iconSource: FluentIcons.History, trigger: record => FluRouter.navigate("/PlayBackWindow", {
               title: qsTr("视频回放 - ") + page.titleOf(record), args: { cameraId: record.cameraId, nvrId: record.nvrId }, width: 1200, height: 700 }) }
     ]
-
-    Component {
-        id: onlineCell
-
-        OnlineStateCell {}
-    }
 }

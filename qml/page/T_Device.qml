@@ -20,11 +20,11 @@ RecordListPage {
     rowOf: record => ({
         enterpriseName: record.enterpriseName,
         name: record.name,
-        brand: page.table.customItem(brandCell, { nvrType: record.nvrType }),
+        brand: page.browser.brand(record),
         ip: record.ip,
         port: record.port,
         lastHeart: CameraHelper.formatDateTime(record.lastHeart),
-        onLine: page.table.customItem(onlineCell, { onLine: CameraHelper.getOnlineStatus(record.lastHeart, record.heartTime) }),
+        onLine: page.browser.onlineState(record),
         sn: record.sn,
         createUserName: record.createUserName,
         createDate: CameraHelper.formatDateTime(record.createDate)
@@ -47,16 +47,4 @@ RecordListPage {
         { text: qsTr("实时视频"), iconSource: FluentIcons.Video, trigger: record => FluRouter.navigate("/PlayDeviceWindow", {
               title: qsTr("实时视频 - ") + page.titleOf(record), args: { nvrId: record.nvrId }, width: 1200, height: 800 }) }
     ]
-
-    Component {
-        id: brandCell
-
-        BrandCell {}
-    }
-
-    Component {
-        id: onlineCell
-
-        OnlineStateCell {}
-    }
 }

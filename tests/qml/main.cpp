@@ -1,6 +1,7 @@
 #include "CriticalMessages.h"
 #include "LoopbackServer.h"
 #include "SimBackend.h"
+#include "SimVoice.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 
@@ -28,6 +29,7 @@ public Q_SLOTS:
         qmlRegisterType<CriticalMessages>("NorvaleTest", 1, 0, "CriticalMessages");
         qmlRegisterType<LoopbackServer>("NorvaleTest", 1, 0, "LoopbackServer");
         qmlRegisterType<SimBackend>("NorvaleTest", 1, 0, "SimBackend");
+        qmlRegisterType<SimVoice>("NorvaleTest", 1, 0, "SimVoice");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -57,7 +57,7 @@ FluWindow {
             channelName: record.channelName,
             ip: record.ip,
             lastHeart: CameraHelper.formatDateTime(record.lastHeart),
-            onLine: browser.table.customItem(onlineCell, { onLine: CameraHelper.getOnlineStatus(record.lastHeart, record.heartTime) })
+            onLine: browser.onlineState(record)
         })
         columns: [
             { title: qsTr("通道号"), dataIndex: "channel", width: 60, minimumWidth: 60 },
@@ -119,11 +119,5 @@ FluWindow {
                 }
             }
         }
-    }
-
-    Component {
-        id: onlineCell
-
-        OnlineStateCell {}
     }
 }
