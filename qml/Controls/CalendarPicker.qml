@@ -1,0 +1,7 @@
+import QtQuick
+import "../component"
+
+// The date chooser of the playback pages.
+DateChooser {
+    placeholder: qsTr("选择日期")
+}
