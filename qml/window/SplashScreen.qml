@@ -9,7 +9,8 @@ FluWindow {
     property int splashDuration: 1000
 
     width: 675
-    height: 395
+    // Tall enough for the bottom row: the logo ends at 425.
+    height: 440
     fixSize: true
     stayTop: true
     useSystemAppBar: false

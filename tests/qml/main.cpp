@@ -1,5 +1,7 @@
 #include "CriticalMessages.h"
 #include "LoopbackServer.h"
+#include "RouterExit.h"
+#include "TestFiles.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 
@@ -25,6 +27,8 @@ public Q_SLOTS:
         Application::registerQmlTypes();
         qmlRegisterType<CriticalMessages>("NorvaleTest", 1, 0, "CriticalMessages");
         qmlRegisterType<LoopbackServer>("NorvaleTest", 1, 0, "LoopbackServer");
+        qmlRegisterType<RouterExit>("NorvaleTest", 1, 0, "RouterExit");
+        qmlRegisterType<TestFiles>("NorvaleTest", 1, 0, "TestFiles");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
