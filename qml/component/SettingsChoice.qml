@@ -9,6 +9,8 @@ SettingsRow {
 
     property string title: ""
     property var choices: []
+    // How a choice reads on its button; the choice itself by default.
+    property var label: choice => choice
     property int currentIndex: -1
 
     signal chosen(int index)
@@ -34,7 +36,7 @@ SettingsRow {
                     required property string modelData
 
                     objectName: "choice" + index
-                    text: modelData
+                    text: control.label(modelData)
                     autoExclusive: false
                     checked: index === control.currentIndex
                     // The binding is the only source of the checked state.

@@ -9,8 +9,8 @@ FluFrame {
     default property alias content: row.data
 
     Layout.fillWidth: true
-    Layout.leftMargin: 10
-    Layout.rightMargin: 10
+    // Clear of the page's scroll bar.
+    Layout.rightMargin: 6
     padding: 14
 
     RowLayout {

@@ -102,6 +102,11 @@ ScrollablePage {
         objectName: "languageChoice"
         title: qsTr("语言")
         choices: TranslateHelper.languages
+        // In the language itself, so anyone finds their own.
+        label: code => {
+            const locale = Qt.locale(code)
+            return locale.nativeLanguageName ? locale.nativeLanguageName + " (" + locale.nativeTerritoryName + ")" : code
+        }
         currentIndex: TranslateHelper.languages.indexOf(TranslateHelper.current)
         onChosen: index => {
             if (TranslateHelper.current === TranslateHelper.languages[index])

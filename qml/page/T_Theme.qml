@@ -177,9 +177,7 @@ ScrollablePage {
 
     CodeExpander {
         Layout.fillWidth: true
-        Layout.leftMargin: 10
-        Layout.rightMargin: 10
-        Layout.bottomMargin: 10
+        Layout.rightMargin: 6
         code: "FluTheme.darkMode = FluThemeType.System\nFluTheme.accentColor = FluColors.Orange\nFluTheme.nativeText = true"
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import FluentUI
 
 TestCase {
@@ -97,6 +98,28 @@ TestCase {
         testCase.browserTaps = 0
         view.displayMode = FluNavigationViewType.Open
         view.width = testCase.width
+        view.height = testCase.height
+    }
+
+    // However short the window, every entry can still be reached.
+    function test_shortPaneScrollsToItsLastEntry_data() {
+        return [
+            { tag: "open", mode: FluNavigationViewType.Open },
+            { tag: "compact", mode: FluNavigationViewType.Compact }
+        ]
+    }
+
+    function test_shortPaneScrollsToItsLastEntry(data) {
+        view.displayMode = data.mode
+        view.height = 40 + 101 + 8 + 50
+        const list = findChild(view, "paneItems")
+        const last = findChild(view, live.key)
+        tryVerify(() => list.contentHeight > list.height)
+        verify(last.mapToItem(list, 0, last.height).y > list.height)
+        compare(findChild(view, "paneScrollBar").policy, T.ScrollBar.AlwaysOn)
+        mouseWheel(list, 20, 20, 0, -600)
+        tryVerify(() => last.mapToItem(list, 0, last.height).y <= list.height)
+        verify(last.mapToItem(list, 0, 0).y >= 0)
     }
 
     function test_displayModes_data() {

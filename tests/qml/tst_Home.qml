@@ -159,6 +159,8 @@ TestCase {
     }
 
     function test_screenshots(data) {
+        testCase.tryCompare(testCase.findChild(testCase.window.contentItem, "infoBar").children, "length", 0, 10000)
+        testCase.mouseMove(testCase.window.contentItem, 1, testCase.window.height - 1)
         FluTheme.darkMode = data.mode
         testCase.window.width = data.width
         testCase.window.height = data.height

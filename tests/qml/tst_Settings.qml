@@ -208,6 +208,10 @@ TestCase {
         testCase.compare(SettingsHelper.getLanguage(), "zh_CN")
     }
 
+    function test_languagesReadInTheirOwnLanguage() {
+        testCase.compare(testCase.findChild(testCase.part("languageChoice"), "choice0").text, "简体中文 (中国)")
+    }
+
     function test_sameLanguageAsksNothing() {
         TranslateHelper.current = "zh_CN"
         testCase.choose("languageChoice", 0)
