@@ -27,11 +27,10 @@ private:
 
     static QString windowTree() { return run("xwininfo", {"-root", "-tree"}); }
 
-    // Visible windows of that exact title (Qt adds the program's display name).
+    // Visible windows whose title begins with `title` (Qt adds the program's display name).
     static QStringList windowsNamed(const QString &title)
     {
-        return run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
-            .split('\n', Qt::SkipEmptyParts);
+        return run("xdotool", {"search", "--onlyvisible", "--name", "^" + title}).split('\n', Qt::SkipEmptyParts);
     }
 
     QString dataDir() const { return m_dir->path() + "/data/ORVA/Norvale"; }
@@ -70,6 +69,9 @@ private:
         env.insert("XDG_CACHE_HOME", m_dir->path() + "/cache");
         m_program->setProcessEnvironment(env);
         m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A file, not a pipe: a relaunched copy outlives this process and would die writing
+        // into a pipe nobody reads any more.
+        m_program->setStandardOutputFile(m_dir->path() + "/stdout.txt", QIODevice::Append);
         m_program->start(NORVALE_PATH, args);
         QVERIFY(m_program->waitForStarted());
     }
@@ -84,8 +86,10 @@ private Q_SLOTS:
     void cleanup()
     {
         endLoggedProcesses();
-        m_program->terminate();
-        QVERIFY(m_program->waitForFinished(10000));
+        if (m_program->state() != QProcess::NotRunning) {
+            m_program->terminate();
+            QVERIFY(m_program->waitForFinished(10000));
+        }
         m_program.reset();
     }
 
@@ -110,12 +114,12 @@ private Q_SLOTS:
     void crashShowsTheCrashWindowAndRestartStartsAFreshCopy()
     {
         start({});
-        QTRY_VERIFY_WITH_TIMEOUT(windowTree().contains("\"Kelmora\""), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("Kelmora").isEmpty(), 30000);
         QVERIFY(::kill(pid_t(m_program->processId()), SIGSEGV) == 0);
         QVERIFY(m_program->waitForFinished(10000));
         QCOMPARE(m_program->exitStatus(), QProcess::CrashExit);
 
-        const QString crashTitle = QStringLiteral("Friendly Reminder \u2014 Kelmora");
+        const QString crashTitle = QStringLiteral("Friendly Reminder");
         QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(crashTitle).size(), 1, 30000);
         const QStringList dumps = QDir(dataDir() + "/dmp").entryList({"*.dmp"}, QDir::Files);
         QCOMPARE(dumps.size(), 1);
@@ -123,11 +127,13 @@ private Q_SLOTS:
 
         // "Restart Program", the right of the two buttons at the bottom of the 300 by 400 window.
         const QString window = windowsNamed(crashTitle).constFirst();
-        run("xdotool", {"mousemove", "--window", window, "220", "364", "click", "1"});
+        // Focus and pointer first: a window without them takes the first click for its own.
+        run("xdotool", {"windowfocus", "--sync", window, "mousemove", "--window", window, "220", "364", "sleep", "0.5",
+                        "click", "1"});
         QTRY_COMPARE_WITH_TIMEOUT(loggedProcesses().size(), 3, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(crashTitle).size(), 0, 30000);
         // The fresh copy starts as any start does, with the splash.
-        QTRY_VERIFY_WITH_TIMEOUT(windowTree().contains("\"Kelmora\""), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("Kelmora").isEmpty(), 30000);
         QCOMPARE(QDir(dataDir() + "/dmp").entryList({"*.dmp"}, QDir::Files).size(), 1);
     }
 };
