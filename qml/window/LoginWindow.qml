@@ -153,6 +153,7 @@ FluWindow {
     }
 
     Text {
+        objectName: "systemNameHeading"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40
         text: GlobalModel.systemName

@@ -86,6 +86,22 @@ TestCase {
         testCase.verify(testCase.part("navigationView").imageLogo.visible)
     }
 
+    // The test machine has no browser: the click must say so rather than do nothing.
+    function test_aboutUsWithoutBrowserSaysSo() {
+        let about = null
+        for (let i = 0; i < ItemsFooter.children.length; ++i) {
+            if (ItemsFooter.children[i].title === "关于我们")
+                about = ItemsFooter.children[i]
+        }
+        const view = testCase.part("navigationView")
+        const shown = view.currentItem
+        testCase.ignoreWarning(/./)
+        ItemsFooter.startPageByItem(about)
+        testCase.compare(testCase.lastToast(), "无法打开链接，请检查是否安装了浏览器: " + ItemsFooter.aboutUrl)
+        testCase.compare(view.currentItem, shown)
+        testCase.tryCompare(testCase.part("infoBar").children, "length", 0, 10000)
+    }
+
     function test_updateCheck_data() {
         return [
             { tag: "loud, same version", loud: true, answer: { code: 200, data: { version: AppInfo.version, body: "" } },
