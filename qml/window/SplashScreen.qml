@@ -47,6 +47,7 @@ FluWindow {
     }
 
     Rectangle {
+        objectName: "splashCard"
         anchors.fill: parent
         radius: 5
         color: "white"
