@@ -182,6 +182,36 @@ TestCase {
         compare(view.getCurrentIndex(), data.index)
     }
 
+    // Items of the same title are told apart by their tool tips; a folded pane names them.
+    function test_entryToolTips_data() {
+        return [
+            { tag: "own tool tip, pane open", mode: FluNavigationViewType.Open, item: "live", shown: "实时播放企业监控视频." },
+            { tag: "own tool tip, pane folded", mode: FluNavigationViewType.Compact, item: "live",
+              shown: "实时播放企业监控视频." },
+            { tag: "no tool tip, pane folded", mode: FluNavigationViewType.Compact, item: "home", shown: "首页" }
+        ]
+    }
+
+    function test_entryToolTips(data) {
+        view.displayMode = data.mode
+        live.toolTip = "实时播放企业监控视频."
+        const cell = findChild(view, (data.item === "live" ? live : home).key)
+        mouseMove(cell, cell.width / 2, cell.height / 2)
+        const tip = findChild(cell, "entryToolTip")
+        tryVerify(() => tip.visible)
+        compare(tip.text, data.shown)
+        mouseMove(view, view.width - 10, view.height - 10)
+        tryVerify(() => !tip.visible)
+        live.toolTip = ""
+    }
+
+    function test_noToolTipOnAnOpenPaneWithoutOne() {
+        const cell = findChild(view, home.key)
+        mouseMove(cell, cell.width / 2, cell.height / 2)
+        verify(!findChild(cell, "entryToolTip").visible)
+        mouseMove(view, view.width - 10, view.height - 10)
+    }
+
     function test_itemThatShowsNoPageIsNotSelected() {
         view.startPageByItem(live)
         view.startPageByItem(about)

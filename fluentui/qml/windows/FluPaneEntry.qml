@@ -103,6 +103,7 @@ Column {
             }
 
             FluTooltip {
+                objectName: "entryToolTip"
                 readonly property string shown: control.entry.toolTip
                     ? control.entry.toolTip : control.view.paneOpen ? "" : control.entry.title
 
