@@ -78,13 +78,15 @@ Item {
         model: control.tiles
 
         delegate: HomeTile {
+            id: tile
+
             required property var modelData
 
             objectName: "homeTile"
-            icon: modelData.icon
-            title: modelData.title
-            desc: modelData.desc
-            url: modelData.url
+            icon: tile.modelData.icon
+            title: tile.modelData.title
+            desc: tile.modelData.desc
+            url: tile.modelData.url
             backdrop: picture
             list: tileList
         }

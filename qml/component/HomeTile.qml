@@ -15,14 +15,14 @@ Item {
     property Item backdrop: null
     property ListView list: null
 
+    width: 200
+    height: 220
+
     function scrollSideways(delta) {
         const view = control.list
         const end = Math.max(0, view.contentWidth + view.leftMargin + view.rightMargin - view.width) - view.leftMargin
         view.contentX = Math.max(-view.leftMargin, Math.min(end, view.contentX - delta))
     }
-
-    width: 200
-    height: 220
 
     FluShadow {
         radius: 5

@@ -30,9 +30,11 @@ Column {
         model: control.items
 
         delegate: ModuleCard {
+            id: card
+
             required property var modelData
 
-            item: modelData
+            item: card.modelData
         }
     }
 }

@@ -32,17 +32,19 @@ SettingsRow {
                 model: control.choices
 
                 FluRadioButton {
+                    id: button
+
                     required property int index
                     required property string modelData
 
-                    objectName: "choice" + index
-                    text: control.label(modelData)
+                    objectName: "choice" + button.index
+                    text: control.label(button.modelData)
                     autoExclusive: false
-                    checked: index === control.currentIndex
+                    checked: button.index === control.currentIndex
                     // The binding is the only source of the checked state.
                     onClicked: {
-                        checked = Qt.binding(() => index === control.currentIndex)
-                        control.chosen(index)
+                        button.checked = Qt.binding(() => button.index === control.currentIndex)
+                        control.chosen(button.index)
                     }
                 }
             }

@@ -62,11 +62,13 @@ ScrollablePage {
 
     SettingsRow {
         FluCheckBox {
+            id: systemAppBarBox
+
             objectName: "systemAppBarBox"
             text: qsTr("使用系统应用栏")
             checked: FluApp.useSystemAppBar
             onClicked: {
-                FluApp.useSystemAppBar = checked
+                FluApp.useSystemAppBar = systemAppBarBox.checked
                 restartDialog.open()
             }
         }
@@ -74,11 +76,13 @@ ScrollablePage {
 
     SettingsRow {
         FluCheckBox {
+            id: immersiveAppBarBox
+
             objectName: "immersiveAppBarBox"
             text: qsTr("沉浸式应用栏")
-            enabled: page.Window.window !== null && page.Window.window.fitsAppBarWindows !== undefined
-            checked: enabled && page.Window.window.fitsAppBarWindows
-            onClicked: page.Window.window.fitsAppBarWindows = checked
+            enabled: !!page.Window.window && page.Window.window.fitsAppBarWindows !== undefined
+            checked: immersiveAppBarBox.enabled && page.Window.window.fitsAppBarWindows
+            onClicked: page.Window.window.fitsAppBarWindows = immersiveAppBarBox.checked
         }
     }
 

@@ -28,14 +28,16 @@ ScrollablePage {
                     model: page.accents
 
                     Rectangle {
+                        id: swatch
+
                         required property var modelData
                         required property int index
 
-                        objectName: "accent" + index
+                        objectName: "accent" + swatch.index
                         width: 42
                         height: 42
                         radius: 4
-                        color: modelData.normal
+                        color: swatch.modelData.normal
                         border.width: swatchArea.containsMouse ? 2 : 0
                         border.color: FluTheme.fontPrimaryColor
 
@@ -44,7 +46,7 @@ ScrollablePage {
                             iconSource: FluentIcons.CheckMark
                             iconSize: 18
                             iconColor: "white"
-                            visible: Qt.colorEqual(FluTheme.accentColor.normal, modelData.normal)
+                            visible: Qt.colorEqual(FluTheme.accentColor.normal, swatch.modelData.normal)
                         }
 
                         MouseArea {
@@ -53,7 +55,7 @@ ScrollablePage {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: FluTheme.accentColor = modelData
+                            onClicked: FluTheme.accentColor = swatch.modelData
                         }
                     }
                 }
@@ -68,8 +70,10 @@ ScrollablePage {
                 }
 
                 FluColorPicker {
+                    id: colorPicker
+
                     objectName: "colorPicker"
-                    onAccepted: FluTheme.accentColor = FluColors.createAccentColor(current)
+                    onAccepted: FluTheme.accentColor = FluColors.createAccentColor(colorPicker.current)
                 }
             }
         }
@@ -80,31 +84,39 @@ ScrollablePage {
             spacing: 8
 
             FluToggleSwitch {
+                id: darkSwitch
+
                 objectName: "darkSwitch"
                 text: qsTr("Dark Mode")
                 checked: FluTheme.dark
-                onClicked: FluTheme.darkMode = checked ? FluThemeType.Dark : FluThemeType.Light
+                onClicked: FluTheme.darkMode = darkSwitch.checked ? FluThemeType.Dark : FluThemeType.Light
             }
 
             FluToggleSwitch {
+                id: nativeTextSwitch
+
                 objectName: "nativeTextSwitch"
                 text: qsTr("Native Text")
                 checked: FluTheme.nativeText
-                onClicked: FluTheme.nativeText = checked
+                onClicked: FluTheme.nativeText = nativeTextSwitch.checked
             }
 
             FluToggleSwitch {
+                id: animationSwitch
+
                 objectName: "animationSwitch"
                 text: qsTr("Open Animation")
                 checked: FluTheme.animationEnabled
-                onClicked: FluTheme.animationEnabled = checked
+                onClicked: FluTheme.animationEnabled = animationSwitch.checked
             }
 
             FluToggleSwitch {
+                id: blurSwitch
+
                 objectName: "blurSwitch"
                 text: qsTr("Open Blur Window")
                 checked: FluTheme.blurBehindWindowEnabled
-                onClicked: FluTheme.blurBehindWindowEnabled = checked
+                onClicked: FluTheme.blurBehindWindowEnabled = blurSwitch.checked
             }
         }
     }
@@ -128,12 +140,14 @@ ScrollablePage {
                     model: page.windowHasEffects ? page.hostWindow.availableEffects : []
 
                     FluRadioButton {
+                        id: effectButton
+
                         required property string modelData
 
-                        text: modelData
-                        checked: page.hostWindow.effect === modelData
+                        text: effectButton.modelData
+                        checked: page.hostWindow.effect === effectButton.modelData
                         onClicked: {
-                            page.hostWindow.effect = modelData
+                            page.hostWindow.effect = effectButton.modelData
                             if (page.hostWindow.effective)
                                 FluTheme.blurBehindWindowEnabled = false
                         }
@@ -154,7 +168,7 @@ ScrollablePage {
                 to: 1
                 stepSize: 0.1
                 value: page.windowHasEffects ? page.hostWindow.tintOpacity : 0
-                onMoved: page.hostWindow.tintOpacity = value
+                onMoved: page.hostWindow.tintOpacity = tintSlider.value
             }
 
             FluText {
@@ -170,7 +184,7 @@ ScrollablePage {
                 to: 100
                 stepSize: 1
                 value: page.windowHasEffects ? page.hostWindow.blurRadius : 0
-                onMoved: page.hostWindow.blurRadius = value
+                onMoved: page.hostWindow.blurRadius = radiusSlider.value
             }
         }
     }

@@ -34,11 +34,13 @@ FluContentDialog {
             }
 
             FluTextBox {
+                id: nameBox
+
                 objectName: "nameBox"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 text: dialog.name
-                onTextEdited: dialog.name = text
+                onTextEdited: dialog.name = nameBox.text
             }
 
             FluText {
@@ -46,10 +48,12 @@ FluContentDialog {
             }
 
             FluTextBox {
+                id: folderBox
+
                 objectName: "folderBox"
                 Layout.fillWidth: true
                 text: dialog.folder
-                onTextEdited: dialog.folder = text
+                onTextEdited: dialog.folder = folderBox.text
             }
 
             FluButton {
