@@ -190,6 +190,7 @@ ScrollablePage {
     }
 
     CodeExpander {
+        objectName: "themeCode"
         Layout.fillWidth: true
         Layout.rightMargin: 6
         code: "FluTheme.darkMode = FluThemeType.System\nFluTheme.accentColor = FluColors.Orange\nFluTheme.nativeText = true"

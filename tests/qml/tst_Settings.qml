@@ -228,6 +228,7 @@ TestCase {
     }
 
     function test_screenshots(data) {
+        testCase.mouseMove(testCase.window.contentItem, testCase.window.width - 5, testCase.window.height - 5)
         FluTheme.darkMode = data.mode
         testCase.window.width = data.width
         testCase.window.height = data.height

@@ -63,8 +63,12 @@ TestCase {
     function test_accentSwatches(data) {
         const swatch = testCase.findChild(testCase.page(), "accent" + data.index)
         testCase.compare([swatch.width, swatch.height], [42, 42])
+        // As a pointer would: onto the swatch, click, and away again.
+        testCase.mouseMove(swatch)
         testCase.mouseClick(swatch)
+        testCase.mouseMove(testCase.page(), 2, 2)
         testCase.verify(Qt.colorEqual(FluTheme.accentColor.normal, data.accent().normal))
+        testCase.compare(swatch.border.width, 0)
         // Only the chosen swatch carries the tick.
         for (let i = 0; i < 8; ++i)
             testCase.compare(testCase.findChild(testCase.page(), "accent" + i).children[0].visible, i === data.index)
@@ -99,6 +103,9 @@ TestCase {
     function test_screenshots(data) {
         FluTheme.accentColor = FluColors.Blue
         FluTheme.darkMode = data.mode
+        testCase.findChild(testCase.page(), "themeCode").expanded = true
+        // Away from the swatches, so none shows the pointer's ring.
+        testCase.mouseMove(testCase.window.contentItem, testCase.window.width - 5, testCase.window.height - 5)
         testCase.wait(100)
         let saved = false
         testCase.window.contentItem.grabToImage(result => saved = result.saveToFile("theme-" + data.tag + ".png"))
