@@ -79,9 +79,11 @@ FluContentDialog {
             dialog.contentItem.Window.window.showError(message)
         }
 
+        // `path` names the project's CMakeLists.txt; the user wants the folder.
         function onSuccess(path) {
             internal.waiting = false
-            dialog.contentItem.Window.window.showSuccess(qsTr("Project created: %1").arg(path), 4000)
+            const folder = path.replace(/\/CMakeLists\.txt$/, "")
+            dialog.contentItem.Window.window.showSuccess(qsTr("Project created in %1").arg(folder), 4000)
             dialog.close()
         }
     }

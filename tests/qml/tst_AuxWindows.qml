@@ -151,7 +151,7 @@ TestCase {
             { tag: "missing folder", name: "Demo", folder: () => files.path("missing"), toast: "The path does not exist",
               open: true },
             { tag: "created", name: "Demo", folder: () => files.folder,
-              toast: () => "Project created: " + files.path("Demo/CMakeLists.txt"), open: false },
+              toast: () => "Project created in " + files.path("Demo"), open: false },
             { tag: "exists already", name: "Demo", folder: () => files.folder, toast: "Demo folder already exists",
               open: true }
         ]
