@@ -52,28 +52,5 @@ FluLauncher {
         FluRouter.navigate(first.route, first.argument)
     }
 
-    // The settings follow these three as they change.
-    Connections {
-        target: FluTheme
-
-        function onDarkModeChanged() {
-            SettingsHelper.saveDarkMode(FluTheme.darkMode)
-        }
-    }
-
-    Connections {
-        target: FluApp
-
-        function onUseSystemAppBarChanged() {
-            SettingsHelper.saveUseSystemAppBar(FluApp.useSystemAppBar)
-        }
-    }
-
-    Connections {
-        target: TranslateHelper
-
-        function onCurrentChanged() {
-            SettingsHelper.saveLanguage(TranslateHelper.current)
-        }
-    }
+    SettingsWriteBack {}
 }

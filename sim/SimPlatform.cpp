@@ -1,5 +1,7 @@
 #include "SimPlatform.h"
 
+#include "DemoSite.h"
+
 #include <QSettings>
 #include <QTextStream>
 
@@ -70,9 +72,10 @@ QStringList SimPlatform::beatingDeviceIds(const QStringList &served)
 
 QList<QPair<QString, QString>> SimPlatform::settingsKeys() const
 {
-    return {{QStringLiteral("apiBaseUrl"), m_backend.baseUrl()},
-            {QStringLiteral("voiceServiceIP"), m_voice.serverAddress()},
-            {QStringLiteral("voiceServicePort"), QString::number(m_voice.port())}};
+    return QList<QPair<QString, QString>>{{QStringLiteral("apiBaseUrl"), m_backend.baseUrl()},
+                                          {QStringLiteral("voiceServiceIP"), m_voice.serverAddress()},
+                                          {QStringLiteral("voiceServicePort"), QString::number(m_voice.port())}}
+        + DemoSite::settingsKeys(m_backend.baseUrl());
 }
 
 QString SimPlatform::banner()

@@ -54,12 +54,25 @@ void FluRouter::exit(int code)
         return;
     }
     m_exiting = true;
+    m_exitCode = code;
+    Q_EMIT exitCodeChanged();
     qCInfo(lcFluent) << "exiting with code" << code;
     QCoreApplication::exit(code);
+    // Gone from sight at once; destroyed once the loop has ended.
     for (const Entry &entry : std::as_const(m_entries)) {
-        if (entry.window)
-            entry.window->deleteLater();
+        if (!entry.window)
+            continue;
+        entry.window->hide();
+        entry.window->deleteLater();
     }
+    m_entries.clear();
+}
+
+void FluRouter::forgetExit()
+{
+    m_exiting = false;
+    m_exitCode = 0;
+    Q_EMIT exitCodeChanged();
 }
 
 void FluRouter::setResult(QObject *window, const QVariant &data)

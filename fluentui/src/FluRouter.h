@@ -20,6 +20,9 @@ class FluRouter : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QVariantMap routes MEMBER m_routes NOTIFY routesChanged)
+    // Whether `exit` was called, and with which code (0 until then).
+    Q_PROPERTY(bool exiting READ exiting NOTIFY exitCodeChanged)
+    Q_PROPERTY(int exitCode READ exitCode NOTIFY exitCodeChanged)
 
 public:
     static FluRouter *create(QQmlEngine *engine, QJSEngine *);
@@ -37,9 +40,15 @@ public:
     Q_INVOKABLE void removeWindow(QObject *window);
     // The open windows of a route, oldest first.
     Q_INVOKABLE QList<QObject *> windows(const QString &route) const;
+    bool exiting() const { return m_exiting; }
+    int exitCode() const { return m_exitCode; }
+    // For a test runner that goes on after a document ended the program: navigation works
+    // again and the next exit code counts. The program itself never calls this.
+    void forgetExit();
 
 Q_SIGNALS:
     void routesChanged();
+    void exitCodeChanged();
 
 private:
     struct Entry
@@ -61,4 +70,5 @@ private:
     QVariantMap m_routes;
     QList<Entry> m_entries;
     bool m_exiting = false;
+    int m_exitCode = 0;
 };

@@ -32,6 +32,16 @@ bool FluTools::showFileInFolder(const QString &path)
 #endif
 }
 
+bool FluTools::exists(const QString &path) const
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString FluTools::toLocalFile(const QUrl &url) const
+{
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
 void FluTools::clipText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);

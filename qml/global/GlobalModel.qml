@@ -18,6 +18,18 @@ QtObject {
     // The settings file gives numbers back as text; a value that is no port keeps the default.
     property int voiceServicePort: parseInt(SettingsHelper.getValue("voiceServicePort", ""), 10) || 65000
 
+    // The home page's tiles: the operator's company and where the platform's web systems
+    // and app downloads live.
+    property string companyName: SettingsHelper.getValue("companyName", "奥维安全科技")
+    property string companySlogan: SettingsHelper.getValue("companySlogan", "科技守护每一次绽放")
+    property string companyUrl: SettingsHelper.getValue("companyUrl", "https://www.orva.example.com")
+    property string supervisionWebUrl: SettingsHelper.getValue("supervisionWebUrl", "https://tvo.kelmora.example")
+    property string enterpriseWebUrl: SettingsHelper.getValue("enterpriseWebUrl", "https://qel.kelmora.example")
+    property string supervisionAppUrl: SettingsHelper.getValue("supervisionAppUrl",
+                                                               "https://www.kelmora.example/download/tvo.apk")
+    property string enterpriseAppUrl: SettingsHelper.getValue("enterpriseAppUrl",
+                                                              "https://www.kelmora.example/download/qel.apk")
+
     property string loginApi: globalModel.apiBaseUrl + "/login"
     property string userToken: ""
     property string orgId: ""

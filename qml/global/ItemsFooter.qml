@@ -25,6 +25,6 @@ NavigationItems {
     FluPaneItem {
         title: qsTr("关于我们")
         icon: FluentIcons.Contact
-        onTap: Qt.openUrlExternally(items.aboutUrl)
+        onTap: ExternalLink.open(items.aboutUrl, items.navigationView ? items.navigationView.Window.window : null)
     }
 }

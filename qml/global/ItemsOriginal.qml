@@ -27,6 +27,7 @@ NavigationItems {
         url: "qrc:/qml/page/T_Live.qml"
         extra: ({ image: "AutomationProperties.png", order: 10, ent_module: true,
                   desc: qsTr("实时播放烟花爆竹企业监控视频.") })
+        toolTip: extra.desc
         menuDelegate: items.paneItemMenu
         onTap: items.navigationView.push(url)
     }
@@ -37,6 +38,7 @@ NavigationItems {
         url: "qrc:/qml/page/T_PlayBack.qml"
         extra: ({ image: "TimePicker.png", order: 8, ent_module: true,
                   desc: qsTr("回放烟花爆竹企业监控视频.") })
+        toolTip: extra.desc
         menuDelegate: items.paneItemMenu
         onTap: items.navigationView.push(url)
     }
@@ -47,6 +49,7 @@ NavigationItems {
         url: "qrc:/qml/page/T_VideoLooping.qml"
         extra: ({ image: "Grid.png", order: 6, ent_module: true,
                   desc: qsTr("轮询播放烟花爆竹企业监控视频.") })
+        toolTip: extra.desc
         menuDelegate: items.paneItemMenu
         onTap: items.navigationView.push(url)
     }
@@ -57,6 +60,7 @@ NavigationItems {
         url: "qrc:/qml/page/T_SoundBox.qml"
         extra: ({ image: "Sound.png", order: 1, ent_module: true,
                   desc: qsTr("对企业音箱进行喊话.") })
+        toolTip: extra.desc
         menuDelegate: items.paneItemMenu
         onTap: items.navigationView.push(url)
     }
@@ -72,6 +76,7 @@ NavigationItems {
         url: "qrc:/qml/page/T_Device.qml"
         extra: ({ image: "Flyout.png", order: 4, ent_module: true,
                   desc: qsTr("烟花爆竹企业视频服务设备.") })
+        toolTip: extra.desc
         menuDelegate: items.paneItemMenu
         onTap: items.navigationView.push(url)
     }
@@ -82,6 +87,7 @@ NavigationItems {
         url: "qrc:/qml/page/T_Camera.qml"
         extra: ({ image: "MediaPlayerElement.png", order: 2, ent_module: true,
                   desc: qsTr("烟花爆竹企业监控设备头设备.") })
+        toolTip: extra.desc
         menuDelegate: items.paneItemMenu
         onTap: items.navigationView.push(url)
     }
@@ -97,6 +103,7 @@ NavigationItems {
         url: "qrc:/qml/page/T_OrgCamera.qml"
         extra: ({ image: "AutomationProperties.png", order: 2, org_module: true,
                   desc: qsTr("烟花爆竹监管机构视频列表.") })
+        toolTip: extra.desc
         menuDelegate: items.paneItemMenu
         onTap: items.navigationView.push(url)
     }
@@ -107,6 +114,7 @@ NavigationItems {
         url: "qrc:/qml/page/T_OrgCameraLooping.qml"
         extra: ({ image: "ItemsRepeater.png", order: 1, org_module: true,
                   desc: qsTr("轮询播放烟花爆竹监管机构视频.") })
+        toolTip: extra.desc
         menuDelegate: items.paneItemMenu
         onTap: items.navigationView.push(url)
     }

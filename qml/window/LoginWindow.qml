@@ -24,6 +24,8 @@ FluWindow {
     showDark: false
     showStayTop: false
     title: GlobalModel.systemName
+    // Below the heading, which the toasts would otherwise cover.
+    toastTopMargin: 100
 
     onInitArgument: argument => {
         const account = SettingsHelper.getLoginAccount()
@@ -151,6 +153,7 @@ FluWindow {
     }
 
     Text {
+        objectName: "systemNameHeading"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40
         text: GlobalModel.systemName

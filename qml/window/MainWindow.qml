@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Qt.labs.platform as Platform
 import FluentUI
 import Norvale 1.0
 import "qrc:/qml/global"
@@ -18,8 +17,11 @@ FluWindow {
     fitsAppBarWindows: true
     title: qsTr("首页")
     closeListener: () => exitDialog.open()
+    // The navigation view's header shows the logo and name in the bar's place.
     appBar: FluAppBar {
         height: 30
+        title: ""
+        icon: ""
         showDark: true
         closeClickListener: () => exitDialog.open()
         darkClickListener: button => window.switchDarkMode(button)
@@ -147,6 +149,12 @@ FluWindow {
         }
     }
 
+    FluentInitializrWindow {
+        id: fluentInitializr
+
+        objectName: "fluentInitializr"
+    }
+
     FluContentDialog {
         id: exitDialog
 
@@ -177,7 +185,7 @@ FluWindow {
             + qsTr(" \n现在去下载新版本？\n\n更新内容: \n") + updateDialog.body
         negativeText: qsTr("取消")
         positiveText: qsTr("确定")
-        onPositiveClicked: Qt.openUrlExternally(GlobalModel.software_down)
+        onPositiveClicked: ExternalLink.open(GlobalModel.software_down, window)
     }
 
     // Lets the tray message show before the window goes.
@@ -188,21 +196,16 @@ FluWindow {
         onTriggered: window.hide()
     }
 
-    Platform.SystemTrayIcon {
+    TrayIcon {
         id: trayIcon
 
+        objectName: "trayIcon"
         visible: true
-        icon.source: "qrc:/res/image/logo.png"
-        tooltip: qsTr("首页")
-        menu: Platform.Menu {
-            Platform.MenuItem {
-                text: qsTr("退出")
-                onTriggered: FluRouter.exit(0)
-            }
-        }
-        onActivated: reason => {
-            if (reason !== Platform.SystemTrayIcon.Trigger)
-                return
+        icon: "qrc:/res/image/logo.png"
+        toolTip: GlobalModel.systemName
+        menuTexts: [qsTr("退出")]
+        onMenuTriggered: FluRouter.exit(0)
+        onClicked: {
             window.show()
             window.raise()
             window.requestActivate()

@@ -9,7 +9,8 @@ FluWindow {
     property int splashDuration: 1000
 
     width: 675
-    height: 395
+    // Tall enough for the bottom row: the logo ends at 425.
+    height: 440
     fixSize: true
     stayTop: true
     useSystemAppBar: false
@@ -46,6 +47,7 @@ FluWindow {
     }
 
     Rectangle {
+        objectName: "splashCard"
         anchors.fill: parent
         radius: 5
         color: "white"

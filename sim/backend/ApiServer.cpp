@@ -1,6 +1,7 @@
 #include "ApiServer.h"
 
 #include "ApiAnswer.h"
+#include "DemoSite.h"
 
 #include <QHttpServerResponder>
 #include <QJsonDocument>
@@ -72,6 +73,7 @@ ApiServer::ApiServer(RecordQuery &records, QObject *parent) : QObject(parent), m
     addEntityRoute(QStringLiteral("/sound/camera"), [this](const QString &id, const Caller &caller) {
         return m_records.soundOfCamera(id, caller);
     });
+    DemoSite::addRoutes(m_server);
     m_server.setMissingHandler([](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         const QString info = QStringLiteral("不支持的请求: %1 %2").arg(methodName(request.method()), request.url().path());
         responder.write(QJsonDocument(ApiAnswer::error(ApiAnswer::NotFound, info)).toJson(QJsonDocument::Compact),

@@ -16,6 +16,7 @@
 #include "component/CircularReveal.h"
 #include "component/FileWatcher.h"
 #include "component/OpenGLItem.h"
+#include "component/TrayIcon.h"
 #include "LiveChannelPlayer.h"
 #include "PlayBackChannelPlayer.h"
 
@@ -79,6 +80,7 @@ void Application::registerQmlTypes()
     qmlRegisterType<NetworkCallable>(uri, 1, 0, "NetworkCallable");
     qmlRegisterType<NetworkParams>(uri, 1, 0, "NetworkParams");
     qmlRegisterType<OpenGLItem>(uri, 1, 0, "OpenGLItem");
+    qmlRegisterType<TrayIcon>(uri, 1, 0, "TrayIcon");
     qmlRegisterUncreatableMetaObject(NetworkType::staticMetaObject, uri, 1, 0, "NetworkType",
                                      QStringLiteral("Access to enums & flags only"));
     qmlRegisterType<Talvenix::LiveChannelPlayer>(uri, 1, 0, "LiveChannelPlayer");

@@ -32,6 +32,7 @@ private slots:
     void cleanup();
 
     void bannerAndSettings();
+    void homePageLinksLeadSomewhere();
     void restart_data();
     void restart();
     void refusedArguments_data();
@@ -136,6 +137,41 @@ void tst_SimPlatform::bannerAndSettings()
     voice.write(*Talvenix::VoiceMessage::lengthPrefix(content.size()) + content);
     QVERIFY(voice.waitForBytesWritten(10000));
     QTRY_COMPARE_WITH_TIMEOUT(QDir(m_data->filePath("voice")).entryList({"*.wav"}, QDir::Files).size(), 1, 10000);
+}
+
+// The settings point the home page's tiles at pages and downloads that the platform serves.
+void tst_SimPlatform::homePageLinksLeadSomewhere()
+{
+    const QString settingsFile = m_data->filePath("Norvale.ini");
+    const QString baseUrl = startSim({"--write-settings", settingsFile});
+    QVERIFY2(!baseUrl.isEmpty(), qPrintable(m_banner + m_sim->readAllStandardError()));
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    QVERIFY(!settings.value("companyName").toString().isEmpty());
+    QVERIFY(!settings.value("companySlogan").toString().isEmpty());
+
+    const struct
+    {
+        const char *key;
+        const char *mimeType;
+        const char *content;
+    } links[] = {
+        {"companyUrl", "text/html", "<title>"},
+        {"supervisionWebUrl", "text/html", "监管WEB端"},
+        {"enterpriseWebUrl", "text/html", "企业WEB端"},
+        {"supervisionAppUrl", "application/vnd.android.package-archive", "tvo.apk"},
+        {"enterpriseAppUrl", "application/vnd.android.package-archive", "qel.apk"},
+    };
+    for (const auto &link : links) {
+        const QString url = settings.value(link.key).toString();
+        QVERIFY2(url.startsWith(baseUrl + '/'), link.key);
+        QNetworkReply *reply = m_network.get(QNetworkRequest(QUrl(url)));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY2(reply->isFinished() || finished.wait(10000), link.key);
+        reply->deleteLater();
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY2(reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(link.mimeType), link.key);
+        QVERIFY2(QString::fromUtf8(reply->readAll()).contains(QString::fromUtf8(link.content)), link.key);
+    }
 }
 
 void tst_SimPlatform::restart_data()

@@ -2,6 +2,8 @@
 #include "LoopbackServer.h"
 #include "SimBackend.h"
 #include "SimVoice.h"
+#include "RouterExit.h"
+#include "TestFiles.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 
@@ -30,6 +32,8 @@ public Q_SLOTS:
         qmlRegisterType<LoopbackServer>("NorvaleTest", 1, 0, "LoopbackServer");
         qmlRegisterType<SimBackend>("NorvaleTest", 1, 0, "SimBackend");
         qmlRegisterType<SimVoice>("NorvaleTest", 1, 0, "SimVoice");
+        qmlRegisterType<RouterExit>("NorvaleTest", 1, 0, "RouterExit");
+        qmlRegisterType<TestFiles>("NorvaleTest", 1, 0, "TestFiles");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

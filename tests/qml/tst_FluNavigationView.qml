@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import FluentUI
 
 TestCase {
@@ -97,6 +98,28 @@ TestCase {
         testCase.browserTaps = 0
         view.displayMode = FluNavigationViewType.Open
         view.width = testCase.width
+        view.height = testCase.height
+    }
+
+    // However short the window, every entry can still be reached.
+    function test_shortPaneScrollsToItsLastEntry_data() {
+        return [
+            { tag: "open", mode: FluNavigationViewType.Open },
+            { tag: "compact", mode: FluNavigationViewType.Compact }
+        ]
+    }
+
+    function test_shortPaneScrollsToItsLastEntry(data) {
+        view.displayMode = data.mode
+        view.height = 40 + 101 + 8 + 50
+        const list = findChild(view, "paneItems")
+        const last = findChild(view, live.key)
+        tryVerify(() => list.contentHeight > list.height)
+        verify(last.mapToItem(list, 0, last.height).y > list.height)
+        compare(findChild(view, "paneScrollBar").policy, T.ScrollBar.AlwaysOn)
+        mouseWheel(list, 20, 20, 0, -600)
+        tryVerify(() => last.mapToItem(list, 0, last.height).y <= list.height)
+        verify(last.mapToItem(list, 0, 0).y >= 0)
     }
 
     function test_displayModes_data() {
@@ -157,6 +180,36 @@ TestCase {
         view.setCurrentIndex(data.index)
         compare(view.currentItem.title, data.item)
         compare(view.getCurrentIndex(), data.index)
+    }
+
+    // Items of the same title are told apart by their tool tips; a folded pane names them.
+    function test_entryToolTips_data() {
+        return [
+            { tag: "own tool tip, pane open", mode: FluNavigationViewType.Open, item: "live", shown: "实时播放企业监控视频." },
+            { tag: "own tool tip, pane folded", mode: FluNavigationViewType.Compact, item: "live",
+              shown: "实时播放企业监控视频." },
+            { tag: "no tool tip, pane folded", mode: FluNavigationViewType.Compact, item: "home", shown: "首页" }
+        ]
+    }
+
+    function test_entryToolTips(data) {
+        view.displayMode = data.mode
+        live.toolTip = "实时播放企业监控视频."
+        const cell = findChild(view, (data.item === "live" ? live : home).key)
+        mouseMove(cell, cell.width / 2, cell.height / 2)
+        const tip = findChild(cell, "entryToolTip")
+        tryVerify(() => tip.visible)
+        compare(tip.text, data.shown)
+        mouseMove(view, view.width - 10, view.height - 10)
+        tryVerify(() => !tip.visible)
+        live.toolTip = ""
+    }
+
+    function test_noToolTipOnAnOpenPaneWithoutOne() {
+        const cell = findChild(view, home.key)
+        mouseMove(cell, cell.width / 2, cell.height / 2)
+        verify(!findChild(cell, "entryToolTip").visible)
+        mouseMove(view, view.width - 10, view.height - 10)
     }
 
     function test_itemThatShowsNoPageIsNotSelected() {

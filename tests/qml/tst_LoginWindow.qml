@@ -106,6 +106,9 @@ TestCase {
         testCase.tryVerify(() => testCase.part(window, data.focus).activeFocus)
         testCase.wait(100)
         testCase.compare(server.requests().length, before)
+        // The toast stands below the heading, not over it.
+        const heading = testCase.part(window, "systemNameHeading")
+        testCase.verify(testCase.part(window, "infoBar").y >= heading.y + heading.height)
     }
 
     function test_accepted_data() {

@@ -22,7 +22,7 @@ TestCase {
         server.answer = JSON.stringify({ code: 200, data: { version: AppInfo.version, body: "" } })
         FluRouter.routes = {
             "/": "qrc:/qml/window/MainWindow.qml",
-            "/pageWindow": Qt.resolvedUrl("data/StandardWindow.qml")
+            "/pageWindow": "qrc:/qml/window/PageWindow.qml"
         }
         testCase.window = FluRouter.navigate("/")
         testCase.verify(testCase.window !== null)
@@ -68,6 +68,38 @@ TestCase {
         // The silent check at start found the same version: nothing to say.
         testCase.verify(!testCase.part("updateDialog").visible)
         testCase.compare(testCase.lastToast(), "")
+    }
+
+    function test_trayIcon() {
+        const tray = testCase.part("trayIcon")
+        testCase.verify(tray.visible)
+        testCase.verify(tray.shown)
+        testCase.compare(String(tray.icon), "qrc:/res/image/logo.png")
+        testCase.compare(tray.toolTip, "Kelmora")
+        testCase.compare(tray.menuTexts, ["退出"])
+    }
+
+    // The navigation view's header shows logo and name; the bar must not draw them again.
+    function test_appBarLeavesTheHeaderToTheView() {
+        testCase.compare(testCase.window.appBar.title, "")
+        testCase.compare(String(testCase.window.appBar.icon), "")
+        testCase.verify(testCase.part("navigationView").imageLogo.visible)
+    }
+
+    // The test machine has no browser: the click must say so rather than do nothing.
+    function test_aboutUsWithoutBrowserSaysSo() {
+        let about = null
+        for (let i = 0; i < ItemsFooter.children.length; ++i) {
+            if (ItemsFooter.children[i].title === "关于我们")
+                about = ItemsFooter.children[i]
+        }
+        const view = testCase.part("navigationView")
+        const shown = view.currentItem
+        testCase.ignoreWarning(/./)
+        ItemsFooter.startPageByItem(about)
+        testCase.compare(testCase.lastToast(), "无法打开链接，请检查是否安装了浏览器: " + ItemsFooter.aboutUrl)
+        testCase.compare(view.currentItem, shown)
+        testCase.tryCompare(testCase.part("infoBar").children, "length", 0, 10000)
     }
 
     function test_updateCheck_data() {
@@ -125,8 +157,10 @@ TestCase {
         menu.destroy()
         const opened = FluRouter.windows("/pageWindow")
         testCase.compare(opened.length, 1)
-        testCase.compare(opened[0].received[0].title, "实时视频")
-        testCase.compare(String(opened[0].received[0].url), "qrc:/qml/page/T_Live.qml")
+        testCase.compare(opened[0].title, "实时视频")
+        const loader = testCase.findChild(opened[0].contentItem, "pageLoader")
+        testCase.compare(String(loader.url), "qrc:/qml/page/T_Live.qml")
+        testCase.tryVerify(() => loader.item !== null)
         opened[0].close()
         testCase.tryCompare(FluRouter.windows("/pageWindow"), "length", 0)
     }

@@ -89,6 +89,15 @@ TestCase {
         testCase.verify(tiles.every(item => item.extra.desc !== ""))
     }
 
+    // The two "视频轮询" entries read alike; their tool tips say which is which.
+    function test_moduleItemsExplainThemselves() {
+        const modules = ItemsOriginal.get_ent_moduleData().concat(ItemsOriginal.get_org_moduleData())
+        testCase.verify(modules.every(item => item.toolTip === item.extra.desc))
+        const tours = modules.filter(item => item.title === "视频轮询")
+        testCase.compare(tours.length, 2)
+        testCase.verify(tours[0].toolTip !== tours[1].toolTip)
+    }
+
     function test_searchData() {
         const found = ItemsOriginal.getSearchData()
         testCase.compare(found.map(entry => entry.title),

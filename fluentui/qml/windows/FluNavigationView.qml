@@ -193,13 +193,18 @@ Item {
         }
 
         Flickable {
+            objectName: "paneItems"
             anchors.fill: parent
             anchors.margins: 4
             anchors.bottomMargin: footer.height + 4
             contentHeight: itemColumn.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            T.ScrollBar.vertical: FluScrollBar {}
+            // While entries lie out of sight the bar stays, so nobody takes the pane for whole.
+            T.ScrollBar.vertical: FluScrollBar {
+                objectName: "paneScrollBar"
+                policy: size < 1 ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded
+            }
 
             Column {
                 id: itemColumn

@@ -103,8 +103,12 @@ Column {
             }
 
             FluTooltip {
-                visible: area.containsMouse && !control.view.paneOpen && control.entry.title !== ""
-                text: control.entry.title
+                objectName: "entryToolTip"
+                readonly property string shown: control.entry.toolTip
+                    ? control.entry.toolTip : control.view.paneOpen ? "" : control.entry.title
+
+                visible: area.containsMouse && shown !== ""
+                text: shown
                 x: parent.width + 4
                 y: (parent.height - height) / 2
                 delay: 400

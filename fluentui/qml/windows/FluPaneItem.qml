@@ -9,6 +9,8 @@ QtObject {
     property int icon: FluentIcons.None
     property url url
     property var extra: ({})
+    // Shown when the pointer rests on the entry; a folded pane shows the title without it.
+    property string toolTip: ""
     // A Component of a FluMenu, opened on right-click with the item as its contextItem.
     property Component menuDelegate: null
     property bool visible: true

@@ -29,6 +29,8 @@ Window {
     readonly property bool appBarVisible: !window.useSystemAppBar
         && (window.showClose || window.showMinimize || window.showMaximize || window.showDark || window.showStayTop)
     readonly property real appBarHeight: window.appBarVisible && window.appBar ? window.appBar.height : 0
+    // Where the toasts start; a window with a heading of its own moves them below it.
+    property real toastTopMargin: window.appBarHeight + 16
     default property alias content: container.data
 
     signal initArgument(var argument)
@@ -142,7 +144,7 @@ Window {
 
         objectName: "infoBar"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: window.appBarHeight + 16
+        y: window.toastTopMargin
         z: 10
     }
 
