@@ -27,8 +27,11 @@ Item {
 
     visible: false
     // Requests still on their way when the screen goes are cancelled: nobody is left
-    // to tell.
-    Component.onDestruction: internal.gone = true
+    // to tell, but the window's loading overlay must not outlive the screen.
+    Component.onDestruction: {
+        internal.end()
+        internal.gone = true
+    }
 
     QtObject {
         id: internal
@@ -37,15 +40,21 @@ Item {
         property bool running: false
         property bool gone: false
 
+        // The window that shows the overlay now, so the overlay goes from that window.
+        property var overlaidWindow: null
+
         function begin() {
-            if (!internal.running && control.showsProgress && control.feedback)
-                control.feedback.showLoading(qsTr("加载中..."))
+            if (!internal.running && control.showsProgress && control.feedback) {
+                internal.overlaidWindow = control.feedback
+                internal.overlaidWindow.showLoading(qsTr("加载中..."))
+            }
             internal.running = true
         }
 
         function end() {
-            if (internal.running && control.showsProgress && control.feedback)
-                control.feedback.hideLoading()
+            if (internal.overlaidWindow)
+                internal.overlaidWindow.hideLoading()
+            internal.overlaidWindow = null
             internal.running = false
         }
     }

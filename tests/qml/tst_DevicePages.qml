@@ -329,6 +329,20 @@ TestCase {
         testCase.compare(testCase.part("searchButton").enabled, true)
     }
 
+    // Leaving the page while its list is on the way must not leave the window covered.
+    function test_leavingWhileLoadingUncoversTheWindow() {
+        GlobalModel.apiBaseUrl = server.url("")
+        server.route("/device/page", { body: { code: 200, data: { rows: [], records: 0 } }, hold: true })
+        testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/T_Device.qml" })
+        testCase.host.show()
+        testCase.tryVerify(() => server.heldCount() === 1)
+        const overlay = testCase.findChild(testCase.host.contentItem, "loadingOverlay")
+        testCase.verify(overlay.visible)
+        testCase.host.url = ""
+        testCase.tryVerify(() => !overlay.visible)
+        server.release()
+    }
+
     function test_screenshots_data() {
         return [
             { tag: "light", mode: FluThemeType.Light },
