@@ -80,6 +80,8 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { m_recorder.reset(); }
+    // A session let go of by the previous case leaves the recorder a moment later.
+    void init() { QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000); }
 
     void sessionIsSharedAndClosesWithItsLastUser_data() { addVendors(); }
     void sessionIsSharedAndClosesWithItsLastUser()
