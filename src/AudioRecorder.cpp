@@ -2,6 +2,7 @@
 
 #include "VoiceMessage.h"
 #include "helper/LogCategories.h"
+#include "helper/QueuedCall.h"
 
 #include <QAudioSink>
 #include <QAudioSource>
@@ -68,8 +69,7 @@ public:
         if (!m_recorder)
             return;
         AudioRecorder *recorder = m_recorder;
-        QMetaObject::invokeMethod(
-            recorder, [recorder, call = std::move(call)] { call(*recorder); }, Qt::QueuedConnection);
+        QueuedCall::post(recorder, [recorder, call = std::move(call)] { call(*recorder); });
     }
 
 private:

@@ -2,7 +2,9 @@
 
 #include "DHNetSdk.h"
 #include "LoginThread_DH.h"
+#include "helper/HandOver.h"
 #include "helper/LogCategories.h"
+#include "helper/QueuedCall.h"
 
 #include <QCoreApplication>
 
@@ -53,15 +55,11 @@ void DeviceDH::OpenDevice(const OpenCallback &callback, int)
     // The thread reaches the session only through a weak reference posted to the GUI
     // thread, so a session that closes or dies meanwhile never hears of the result.
     auto completion = [session = weak_from_this(), callback](bool success, int64_t handle, const QString &message) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [session, callback, success, handle, message] {
-                DeviceDH::finishLogin(session, callback, success, handle, message);
-            },
-            Qt::QueuedConnection);
+        QueuedCall::post(QCoreApplication::instance(), [session, callback, success, handle, message] {
+            DeviceDH::finishLogin(session, callback, success, handle, message);
+        });
     };
     m_loginThread = new LoginThread_DH(entity, completion);
-    QObject::connect(m_loginThread, &QThread::finished, m_loginThread, &QObject::deleteLater);
     m_loginThread->start(QThread::InheritPriority);
 }
 
@@ -91,7 +89,7 @@ void DeviceDH::endLoginThread()
 {
     if (m_loginThread && !m_loginThread->isRunning()) {
         // Not running may still mean "finishing": let it leave its last steps first.
-        m_loginThread->wait();
+        HandOver::join(m_loginThread);
         delete m_loginThread;
     }
     m_loginThread = nullptr;

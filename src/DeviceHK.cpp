@@ -3,6 +3,7 @@
 #include "ErrorMessage.h"
 #include "HCNetSdk.h"
 #include "helper/LogCategories.h"
+#include "helper/QueuedCall.h"
 
 #include <QCoreApplication>
 
@@ -46,13 +47,11 @@ void onLoginResult(LONG handle, DWORD result, NET_DVR_DEVICEINFO_V30 *info, void
     std::unique_ptr<LoginClosure> closure(static_cast<LoginClosure *>(user));
     QByteArray deviceInfo = info ? QByteArray(reinterpret_cast<const char *>(info), sizeof *info) : QByteArray();
     // Moved, so that only the posted call holds the copy.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [session = closure->session, callback = closure->callback, sdk = closure->sdk, handle, result,
-         deviceInfo = std::move(deviceInfo)] {
-            DeviceHK::finishLogin(session, callback, handle, result, deviceInfo);
-        },
-        Qt::QueuedConnection);
+    QueuedCall::post(QCoreApplication::instance(),
+                     [session = closure->session, callback = closure->callback, sdk = closure->sdk, handle, result,
+                      deviceInfo = std::move(deviceInfo)] {
+                         DeviceHK::finishLogin(session, callback, handle, result, deviceInfo);
+                     });
 }
 
 connectResult describe(qint32 handle, const QByteArray &deviceInfo)

@@ -2,6 +2,8 @@
 
 #include "DHNetSdk.h"
 #include "ErrorMessage.h"
+#include "helper/HandOver.h"
+#include "helper/QueuedCall.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +26,7 @@ LoginThread_DH::LoginThread_DH(const EntityDevice &entity, Completion completion
     , m_entity(entity)
     , m_completion(std::move(completion))
 {
+    HandOver::watchEnd(this);
 }
 
 void LoginThread_DH::run()
@@ -46,6 +49,12 @@ void LoginThread_DH::run()
     if (m_completion)
         m_completion(success, handle, message);
     Q_EMIT loginFinished(success, handle, message);
+    // Unless its session deletes it first (which drops this call), the thread object
+    // deletes itself on its own thread once the thread has ended.
+    QueuedCall::post(this, [this] {
+        HandOver::join(this);
+        deleteLater();
+    });
 }
 
 } // namespace Talvenix

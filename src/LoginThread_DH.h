@@ -9,7 +9,8 @@
 namespace Talvenix {
 
 // One blocking Dahua login, off the GUI thread. It touches only its own copy of the
-// recorder record and hands the outcome to its completion callable.
+// recorder record and hands the outcome to its completion callable. Once the thread
+// has ended, the object deletes itself unless its owner deleted it first.
 class LoginThread_DH : public QThread
 {
     Q_OBJECT

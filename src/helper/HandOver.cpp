@@ -1,0 +1,54 @@
+#include "HandOver.h"
+
+#include <QThread>
+
+#if defined(__SANITIZE_THREAD__)
+#define NORVALE_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define NORVALE_TSAN 1
+#endif
+#endif
+
+#ifdef NORVALE_TSAN
+#include <sanitizer/tsan_interface.h>
+
+namespace HandOver {
+
+void release(const void *address) noexcept
+{
+    __tsan_release(const_cast<void *>(address));
+}
+
+void acquire(const void *address) noexcept
+{
+    __tsan_acquire(const_cast<void *>(address));
+}
+
+} // namespace HandOver
+#else
+namespace HandOver {
+
+void release(const void *) noexcept {}
+void acquire(const void *) noexcept {}
+
+} // namespace HandOver
+#endif
+
+namespace HandOver {
+
+// finished is emitted on the ending thread itself, after everything it ran.
+void watchEnd(QThread *thread)
+{
+    QObject::connect(thread, &QThread::finished, thread, [thread] { release(thread); }, Qt::DirectConnection);
+}
+
+bool join(QThread *thread, QDeadlineTimer deadline)
+{
+    const bool ended = thread->wait(deadline);
+    if (ended)
+        acquire(thread);
+    return ended;
+}
+
+} // namespace HandOver

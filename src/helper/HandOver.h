@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDeadlineTimer>
+
+class QThread;
+
+// What the thread sanitizer is told about hand-overs it cannot see by itself: Qt's
+// event queue and a QThread's end are ordered by locks of a Qt that is not built for
+// it. A release on one thread and an acquire of the same address on another order
+// everything the first thread did before with everything the second does after.
+// Both are nothing in every other build.
+namespace HandOver {
+
+void release(const void *address) noexcept;
+void acquire(const void *address) noexcept;
+
+// A thread's end as a hand-over: all that `thread` did until it finished comes before
+// what the thread that joins it does afterwards. watchEnd before the thread starts;
+// join waits for the end as QThread::wait does and tells whether it came.
+void watchEnd(QThread *thread);
+bool join(QThread *thread, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+
+} // namespace HandOver
