@@ -1,5 +1,6 @@
 #include "PcmOutput.h"
 
+#include "helper/HandOver.h"
 #include "helper/LogCategories.h"
 
 #include <QMediaDevices>
@@ -13,6 +14,7 @@ PcmOutput::~PcmOutput()
 
 void PcmOutput::open(int sampleRate, int channels)
 {
+    const HandOver::AudioDeviceScope devices;
     QAudioFormat format;
     format.setSampleRate(sampleRate);
     format.setChannelCount(channels);
@@ -43,6 +45,7 @@ void PcmOutput::close()
 {
     if (!m_sink)
         return;
+    const HandOver::AudioDeviceScope devices;
     m_device = nullptr;
     m_sink->stop();
     m_sink.reset();

@@ -13,7 +13,20 @@
 #ifdef NORVALE_TSAN
 #include <sanitizer/tsan_interface.h>
 
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
+
 namespace HandOver {
+
+AudioDeviceScope::AudioDeviceScope() noexcept
+{
+    __tsan_ignore_thread_begin();
+}
+
+AudioDeviceScope::~AudioDeviceScope()
+{
+    __tsan_ignore_thread_end();
+}
 
 void release(const void *address) noexcept
 {
@@ -28,6 +41,9 @@ void acquire(const void *address) noexcept
 } // namespace HandOver
 #else
 namespace HandOver {
+
+AudioDeviceScope::AudioDeviceScope() noexcept = default;
+AudioDeviceScope::~AudioDeviceScope() = default;
 
 void release(const void *) noexcept {}
 void acquire(const void *) noexcept {}

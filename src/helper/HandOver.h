@@ -20,4 +20,18 @@ void acquire(const void *address) noexcept;
 void watchEnd(QThread *thread);
 bool join(QThread *thread, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
+// Our handling, on this thread, of what Qt Multimedia builds on PulseAudio's event
+// thread and hands over under a lock of its own: audio devices, their names, the
+// streams opened on them. No frame of Qt's on that side can be named in a suppression,
+// so while one of these lives the thread sanitizer does not record this thread's
+// accesses. It spans only the statements that create, copy or let go of those objects.
+class AudioDeviceScope
+{
+public:
+    AudioDeviceScope() noexcept;
+    ~AudioDeviceScope();
+    AudioDeviceScope(const AudioDeviceScope &) = delete;
+    AudioDeviceScope &operator=(const AudioDeviceScope &) = delete;
+};
+
 } // namespace HandOver
