@@ -94,8 +94,10 @@ AudioRecorder::~AudioRecorder()
     m_sendLink->cut();
     releaseSource();
     releaseSink();
-    const HandOver::AudioDeviceScope devices;
-    m_inputDevices.clear();
+    {
+        const HandOver::AudioDeviceScope devices;
+        m_inputDevices.clear();
+    }
     // Gone now, while this object is whole: Qt's PulseAudio devices run a nested event
     // loop as they are destroyed, which must not deliver events to a half-destroyed
     // recorder (as it would if they went as children in QObject's destructor).

@@ -54,10 +54,11 @@ void DeviceDH::OpenDevice(const OpenCallback &callback, int)
     endLoginThread();
     // The thread reaches the session only through a weak reference posted to the GUI
     // thread, so a session that closes or dies meanwhile never hears of the result.
-    auto completion = [session = weak_from_this(), callback](bool success, int64_t handle, const QString &message) {
-        QueuedCall::post(QCoreApplication::instance(), [session, callback, success, handle, message] {
-            DeviceDH::finishLogin(session, callback, success, handle, message);
-        });
+    auto completion = [session = weak_from_this(), callback](bool success, int64_t handle, QString message) {
+        QueuedCall::post(QCoreApplication::instance(),
+                         [session, callback, success, handle, message = std::move(message)] {
+                             DeviceDH::finishLogin(session, callback, success, handle, message);
+                         });
     };
     m_loginThread = new LoginThread_DH(entity, completion);
     m_loginThread->start(QThread::InheritPriority);

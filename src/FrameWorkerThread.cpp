@@ -48,7 +48,7 @@ void FrameWorkerThread::stop()
     if (m_thread) {
         m_thread->quit();
         HandOver::join(m_thread);
-        m_thread->deleteLater();
+        delete m_thread.data();
     }
     // Deleted here, once its thread has ended, rather than on that thread's way out:
     // what the worker lets go of (its sink's guard, pictures) is let go of on this

@@ -45,12 +45,12 @@ void LoginThread_DH::run()
 
     const int64_t handle = DHNetSdk::instance().login(&in, &out);
     const bool success = handle != 0;
-    const QString message = success ? QStringLiteral("登录成功...") : ErrorMessage::getDHLoginErrorMessage(out.nError);
-    if (m_completion)
-        m_completion(success, handle, message);
+    QString message = success ? QStringLiteral("登录成功...") : ErrorMessage::getDHLoginErrorMessage(out.nError);
     Q_EMIT loginFinished(success, handle, message);
+    if (m_completion)
+        m_completion(success, handle, std::move(message));
     // Unless its session deletes it first (which drops this call), the thread object
-    // deletes itself on its own thread once the thread has ended.
+    // deletes itself on the session's thread once the thread has ended.
     QueuedCall::post(this, [this] {
         HandOver::join(this);
         deleteLater();

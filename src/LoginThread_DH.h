@@ -15,7 +15,9 @@ class LoginThread_DH : public QThread
 {
     Q_OBJECT
 public:
-    using Completion = std::function<void(bool success, int64_t lUserID, const QString &message)>;
+    // Takes the message over: once it has handed the result on, the login thread holds
+    // no share of it.
+    using Completion = std::function<void(bool success, int64_t lUserID, QString message)>;
 
     LoginThread_DH(const EntityDevice &entity, Completion completion, QObject *parent = nullptr);
 

@@ -45,7 +45,6 @@ void PcmOutput::close()
 {
     if (!m_sink)
         return;
-    const HandOver::AudioDeviceScope devices;
     m_device = nullptr;
     m_sink->stop();
     m_sink.reset();

@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <mutex>
+
 #if defined(__SANITIZE_THREAD__)
 #define NORVALE_TSAN 1
 #elif defined(__has_feature)
@@ -17,6 +19,20 @@ extern "C" void __tsan_ignore_thread_begin();
 extern "C" void __tsan_ignore_thread_end();
 
 namespace HandOver {
+
+namespace {
+std::mutex g_posting;
+} // namespace
+
+PostingScope::PostingScope()
+{
+    g_posting.lock();
+}
+
+PostingScope::~PostingScope()
+{
+    g_posting.unlock();
+}
 
 AudioDeviceScope::AudioDeviceScope() noexcept
 {
@@ -42,6 +58,8 @@ void acquire(const void *address) noexcept
 #else
 namespace HandOver {
 
+PostingScope::PostingScope() = default;
+PostingScope::~PostingScope() = default;
 AudioDeviceScope::AudioDeviceScope() noexcept = default;
 AudioDeviceScope::~AudioDeviceScope() = default;
 

@@ -20,6 +20,19 @@ void acquire(const void *address) noexcept;
 void watchEnd(QThread *thread);
 bool join(QThread *thread, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
+// Qt keeps the events posted to a thread in a list that grows under a lock of its own.
+// In the thread-sanitizer build every queued call of ours is posted while one of
+// these lives (one lock for all), so that threads posting at once meet visibly; in
+// every other build it is nothing.
+class PostingScope
+{
+public:
+    PostingScope();
+    ~PostingScope();
+    PostingScope(const PostingScope &) = delete;
+    PostingScope &operator=(const PostingScope &) = delete;
+};
+
 // Our handling, on this thread, of what Qt Multimedia builds on PulseAudio's event
 // thread and hands over under a lock of its own: audio devices, their names, the
 // streams opened on them. No frame of Qt's on that side can be named in a suppression,

@@ -24,6 +24,7 @@ public:
     template <class Call>
     static bool post(QObject *receiver, Call call)
     {
+        const HandOver::PostingScope posting;
         return QMetaObject::invokeMethod(receiver, Posted<Call>{std::move(call), {}}, Qt::QueuedConnection);
     }
 
