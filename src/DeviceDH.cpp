@@ -2,7 +2,6 @@
 
 #include "DHNetSdk.h"
 #include "LoginThread_DH.h"
-#include "helper/HandOver.h"
 #include "helper/LogCategories.h"
 #include "helper/QueuedCall.h"
 
@@ -88,11 +87,10 @@ void DeviceDH::finishLogin(const std::weak_ptr<Device> &session, const OpenCallb
 // finish on its own (it deletes itself) and its result finds no session.
 void DeviceDH::endLoginThread()
 {
-    if (m_loginThread && !m_loginThread->isRunning()) {
-        // Not running may still mean "finishing": let it leave its last steps first.
-        HandOver::join(m_loginThread);
+    // Not running may still mean "finishing": the thread object waits for its last
+    // steps as it is deleted.
+    if (m_loginThread && !m_loginThread->isRunning())
         delete m_loginThread;
-    }
     m_loginThread = nullptr;
 }
 

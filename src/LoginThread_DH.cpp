@@ -3,7 +3,6 @@
 #include "DHNetSdk.h"
 #include "ErrorMessage.h"
 #include "helper/HandOver.h"
-#include "helper/QueuedCall.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,7 +25,15 @@ LoginThread_DH::LoginThread_DH(const EntityDevice &entity, Completion completion
     , m_entity(entity)
     , m_completion(std::move(completion))
 {
+    // Connected first, so that all the ending thread does for this deletion comes before
+    // the end it hands over.
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
     HandOver::watchEnd(this);
+}
+
+LoginThread_DH::~LoginThread_DH()
+{
+    HandOver::join(this);
 }
 
 void LoginThread_DH::run()
@@ -49,12 +56,6 @@ void LoginThread_DH::run()
     Q_EMIT loginFinished(success, handle, message);
     if (m_completion)
         m_completion(success, handle, std::move(message));
-    // Unless its session deletes it first (which drops this call), the thread object
-    // deletes itself on the session's thread once the thread has ended.
-    QueuedCall::post(this, [this] {
-        HandOver::join(this);
-        deleteLater();
-    });
 }
 
 } // namespace Talvenix
