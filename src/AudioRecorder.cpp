@@ -1,7 +1,9 @@
 #include "AudioRecorder.h"
 
 #include "VoiceMessage.h"
+#include "helper/HandOver.h"
 #include "helper/LogCategories.h"
+#include "helper/QueuedCall.h"
 
 #include <QAudioSink>
 #include <QAudioSource>
@@ -68,8 +70,7 @@ public:
         if (!m_recorder)
             return;
         AudioRecorder *recorder = m_recorder;
-        QMetaObject::invokeMethod(
-            recorder, [recorder, call = std::move(call)] { call(*recorder); }, Qt::QueuedConnection);
+        QueuedCall::post(recorder, [recorder, call = std::move(call)] { call(*recorder); });
     }
 
 private:
@@ -93,6 +94,10 @@ AudioRecorder::~AudioRecorder()
     m_sendLink->cut();
     releaseSource();
     releaseSink();
+    {
+        const HandOver::AudioDeviceScope devices;
+        m_inputDevices.clear();
+    }
     // Gone now, while this object is whole: Qt's PulseAudio devices run a nested event
     // loop as they are destroyed, which must not deliver events to a half-destroyed
     // recorder (as it would if they went as children in QObject's destructor).
@@ -118,10 +123,16 @@ void AudioRecorder::setMaxRecordingTime(int seconds)
 
 void AudioRecorder::refreshMicrophoneList()
 {
-    m_inputDevices = QMediaDevices::audioInputs();
-    m_microphoneList.clear();
-    for (const QAudioDevice &device : std::as_const(m_inputDevices))
-        m_microphoneList.append(device.description());
+    {
+        const HandOver::AudioDeviceScope devices;
+        m_inputDevices = QMediaDevices::audioInputs();
+        m_microphoneList.clear();
+        // Copies of our own: the names go on to QML.
+        for (const QAudioDevice &device : std::as_const(m_inputDevices)) {
+            const QString description = device.description();
+            m_microphoneList.append(QString(description.constData(), description.size()));
+        }
+    }
     emit microphoneListChanged();
 }
 
@@ -152,12 +163,15 @@ bool AudioRecorder::startRecording()
 
 bool AudioRecorder::openSource(const QAudioDevice &device)
 {
-    if (!device.isFormatSupported(m_format)) {
-        qCWarning(lcAudio) << "Format not supported, trying nearest supported format";
-        m_format = device.preferredFormat();
+    {
+        const HandOver::AudioDeviceScope devices;
+        if (!device.isFormatSupported(m_format)) {
+            qCWarning(lcAudio) << "Format not supported, trying nearest supported format";
+            m_format = device.preferredFormat();
+        }
+        m_audioSource = new QAudioSource(device, m_format, this);
+        m_sourceDevice = m_audioSource->start();
     }
-    m_audioSource = new QAudioSource(device, m_format, this);
-    m_sourceDevice = m_audioSource->start();
     if (!m_sourceDevice) {
         qCWarning(lcAudio) << "Failed to start audio source" << audioErrorText(m_audioSource->error());
         delete m_audioSource;
@@ -239,17 +253,35 @@ bool AudioRecorder::playRecording()
 
 bool AudioRecorder::openSink()
 {
+    // The buffer keeps its own (shared) copy, so a new recording or a clear while this
+    // one plays cannot pull the data from under it.
+    m_playBuffer = new QBuffer(this);
+    m_playBuffer->setData(m_audioData);
+    m_playBuffer->open(QIODevice::ReadOnly);
+    if (!startSink()) {
+        const QString reason = audioErrorText(m_audioSink->error());
+        qCWarning(lcAudio) << "Failed to start audio sink" << reason;
+        releaseSink();
+        emit error(QStringLiteral("启动播放失败: %1").arg(reason));
+        return false;
+    }
+    m_isPlaying = true;
+    emit isPlayingChanged();
+    feedSink();
+    m_feedTimer->start();
+    return true;
+}
+
+// The sink on the default output, in the recording's format where the output takes it.
+bool AudioRecorder::startSink()
+{
+    const HandOver::AudioDeviceScope devices;
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     QAudioFormat format = m_format;
     if (!output.isFormatSupported(format)) {
         qCWarning(lcAudio) << "Format not supported for output, trying nearest supported format";
         format = output.preferredFormat();
     }
-    // The buffer keeps its own (shared) copy, so a new recording or a clear while this
-    // one plays cannot pull the data from under it.
-    m_playBuffer = new QBuffer(this);
-    m_playBuffer->setData(m_audioData);
-    m_playBuffer->open(QIODevice::ReadOnly);
     m_audioSink = new QAudioSink(output, format, this);
     connect(m_audioSink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         if (!m_isPlaying)
@@ -262,18 +294,7 @@ bool AudioRecorder::openSink()
             handlePlaybackFinished();
     });
     m_sinkDevice = m_audioSink->start();
-    if (!m_sinkDevice) {
-        const QString reason = audioErrorText(m_audioSink->error());
-        qCWarning(lcAudio) << "Failed to start audio sink" << reason;
-        releaseSink();
-        emit error(QStringLiteral("启动播放失败: %1").arg(reason));
-        return false;
-    }
-    m_isPlaying = true;
-    emit isPlayingChanged();
-    feedSink();
-    m_feedTimer->start();
-    return true;
+    return m_sinkDevice != nullptr;
 }
 
 void AudioRecorder::feedSink()

@@ -82,6 +82,7 @@ private:
     class SendLink;
 
     bool openSource(const QAudioDevice &device);
+    bool startSink();
     void releaseSource();
     bool openSink();
     void releaseSink();

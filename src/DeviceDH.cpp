@@ -3,6 +3,7 @@
 #include "DHNetSdk.h"
 #include "LoginThread_DH.h"
 #include "helper/LogCategories.h"
+#include "helper/QueuedCall.h"
 
 #include <QCoreApplication>
 
@@ -52,16 +53,13 @@ void DeviceDH::OpenDevice(const OpenCallback &callback, int)
     endLoginThread();
     // The thread reaches the session only through a weak reference posted to the GUI
     // thread, so a session that closes or dies meanwhile never hears of the result.
-    auto completion = [session = weak_from_this(), callback](bool success, int64_t handle, const QString &message) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [session, callback, success, handle, message] {
-                DeviceDH::finishLogin(session, callback, success, handle, message);
-            },
-            Qt::QueuedConnection);
+    auto completion = [session = weak_from_this(), callback](bool success, int64_t handle, QString message) {
+        QueuedCall::post(QCoreApplication::instance(),
+                         [session, callback, success, handle, message = std::move(message)] {
+                             DeviceDH::finishLogin(session, callback, success, handle, message);
+                         });
     };
     m_loginThread = new LoginThread_DH(entity, completion);
-    QObject::connect(m_loginThread, &QThread::finished, m_loginThread, &QObject::deleteLater);
     m_loginThread->start(QThread::InheritPriority);
 }
 
@@ -89,11 +87,10 @@ void DeviceDH::finishLogin(const std::weak_ptr<Device> &session, const OpenCallb
 // finish on its own (it deletes itself) and its result finds no session.
 void DeviceDH::endLoginThread()
 {
-    if (m_loginThread && !m_loginThread->isRunning()) {
-        // Not running may still mean "finishing": let it leave its last steps first.
-        m_loginThread->wait();
+    // Not running may still mean "finishing": the thread object waits for its last
+    // steps as it is deleted.
+    if (m_loginThread && !m_loginThread->isRunning())
         delete m_loginThread;
-    }
     m_loginThread = nullptr;
 }
 

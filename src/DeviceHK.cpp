@@ -3,6 +3,7 @@
 #include "ErrorMessage.h"
 #include "HCNetSdk.h"
 #include "helper/LogCategories.h"
+#include "helper/QueuedCall.h"
 
 #include <QCoreApplication>
 
@@ -45,14 +46,12 @@ void onLoginResult(LONG handle, DWORD result, NET_DVR_DEVICEINFO_V30 *info, void
 {
     std::unique_ptr<LoginClosure> closure(static_cast<LoginClosure *>(user));
     QByteArray deviceInfo = info ? QByteArray(reinterpret_cast<const char *>(info), sizeof *info) : QByteArray();
-    // Moved, so that only the posted call holds the copy.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [session = closure->session, callback = closure->callback, sdk = closure->sdk, handle, result,
-         deviceInfo = std::move(deviceInfo)] {
-            DeviceHK::finishLogin(session, callback, handle, result, deviceInfo);
-        },
-        Qt::QueuedConnection);
+    // Moved, so that once the result is posted this thread holds no share of it.
+    QueuedCall::post(QCoreApplication::instance(),
+                     [session = std::move(closure->session), callback = std::move(closure->callback),
+                      sdk = std::move(closure->sdk), handle, result, deviceInfo = std::move(deviceInfo)] {
+                         DeviceHK::finishLogin(session, callback, handle, result, deviceInfo);
+                     });
 }
 
 connectResult describe(qint32 handle, const QByteArray &deviceInfo)
@@ -113,15 +112,12 @@ void DeviceHK::OpenDevice(const OpenCallback &callback, int)
     delete closure;
     // Reported later, never from inside OpenDevice: the registry still holds its lock.
     const QString failure = loginFailure();
-    QMetaObject::invokeMethod(
-        this,
-        [session = weak_from_this(), callback, failure] {
-            if (auto self = session.lock())
-                Q_EMIT self->LoginResult(false, -1, failure);
-            if (callback)
-                callback(false, connectResult());
-        },
-        Qt::QueuedConnection);
+    QueuedCall::post(this, [session = weak_from_this(), callback, failure] {
+        if (auto self = session.lock())
+            Q_EMIT self->LoginResult(false, -1, failure);
+        if (callback)
+            callback(false, connectResult());
+    });
 }
 
 void DeviceHK::finishLogin(const std::weak_ptr<Device> &session, const OpenCallback &callback, qint32 handle,

@@ -1,6 +1,7 @@
 #include "FrameWorkerThread.h"
 
 #include "VideoFrameWorker.h"
+#include "helper/HandOver.h"
 
 namespace Talvenix {
 
@@ -22,7 +23,7 @@ void FrameWorkerThread::start(QVideoSink *sink)
     m_worker->setVideoSink(sink);
     m_worker->moveToThread(m_thread);
     QObject::connect(m_thread, &QThread::started, m_worker, &VideoFrameWorker::processFrames);
-    QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    HandOver::watchEnd(m_thread);
     m_thread->start(QThread::InheritPriority);
 }
 
@@ -46,9 +47,13 @@ void FrameWorkerThread::stop()
         m_worker->stopWorker();
     if (m_thread) {
         m_thread->quit();
-        m_thread->wait();
-        m_thread->deleteLater();
+        HandOver::join(m_thread);
+        delete m_thread.data();
     }
+    // Deleted here, once its thread has ended, rather than on that thread's way out:
+    // what the worker lets go of (its sink's guard, pictures) is let go of on this
+    // thread, in order with what this thread does next.
+    delete m_worker.data();
     m_thread = nullptr;
     m_worker = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "LiveChannel.h"
 
 #include "WorkDevice.h"
+#include "helper/QueuedCall.h"
 
 namespace Talvenix {
 
@@ -70,7 +71,7 @@ void LiveChannel::onLoginResult(bool ok, int64_t lUserID, const QString &message
     }
     Q_EMIT showMessage(true, tr("拉取视频流..."));
     m_loginHandle = lUserID;
-    QMetaObject::invokeMethod(this, &LiveChannel::openRealPlay, Qt::QueuedConnection);
+    QueuedCall::post(this, [this] { openRealPlay(); });
 }
 
 } // namespace Talvenix

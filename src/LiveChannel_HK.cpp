@@ -3,6 +3,7 @@
 #include "ErrorMessage.h"
 #include "HCNetSdk.h"
 #include "HKExceptionRouter.h"
+#include "helper/QueuedCall.h"
 
 #include <cstring>
 
@@ -33,7 +34,7 @@ bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
 {
     return Callbacks::use(handle, [type](LiveChannel_HK &channel) {
         const QString text = HKExceptionRouter::text(type, HKExceptionRouter::Stream::Live);
-        Q_EMIT channel.showMessage(true, tr("错误:") + text);
+        QueuedCall::emitSignal(&channel, &LiveChannel::showMessage, true, tr("错误:") + text);
     });
 }
 
@@ -64,12 +65,13 @@ bool LiveChannel_HK::ownsStream(qint32 realHandle)
            && (m_realHandle == realHandle || m_realHandle.compare_exchange_strong(expected, realHandle));
 }
 
+// On the stream's thread: the outcome is shown from the channel's own thread.
 void LiveChannel_HK::openDecoder(BYTE *header, DWORD size)
 {
     if (m_decoder.open(header, size, Callbacks::onDecoded, Callbacks::userFor(m_realHandle)) != PlayCtrlPort::Failure::None)
-        Q_EMIT showMessage(true, QStringLiteral("播放失败：") + hikError());
+        QueuedCall::emitSignal(this, &LiveChannel::showMessage, true, QStringLiteral("播放失败：") + hikError());
     else if (size > 0)
-        Q_EMIT showMessage(false, QString());
+        QueuedCall::emitSignal(this, &LiveChannel::showMessage, false, QString());
 }
 
 bool LiveChannel_HK::stop()

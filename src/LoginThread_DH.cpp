@@ -2,6 +2,7 @@
 
 #include "DHNetSdk.h"
 #include "ErrorMessage.h"
+#include "helper/HandOver.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +25,15 @@ LoginThread_DH::LoginThread_DH(const EntityDevice &entity, Completion completion
     , m_entity(entity)
     , m_completion(std::move(completion))
 {
+    // Connected first, so that all the ending thread does for this deletion comes before
+    // the end it hands over.
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    HandOver::watchEnd(this);
+}
+
+LoginThread_DH::~LoginThread_DH()
+{
+    HandOver::join(this);
 }
 
 void LoginThread_DH::run()
@@ -42,10 +52,10 @@ void LoginThread_DH::run()
 
     const int64_t handle = DHNetSdk::instance().login(&in, &out);
     const bool success = handle != 0;
-    const QString message = success ? QStringLiteral("登录成功...") : ErrorMessage::getDHLoginErrorMessage(out.nError);
-    if (m_completion)
-        m_completion(success, handle, message);
+    QString message = success ? QStringLiteral("登录成功...") : ErrorMessage::getDHLoginErrorMessage(out.nError);
     Q_EMIT loginFinished(success, handle, message);
+    if (m_completion)
+        m_completion(success, handle, std::move(message));
 }
 
 } // namespace Talvenix

@@ -1,5 +1,6 @@
 #include "PcmOutput.h"
 
+#include "helper/HandOver.h"
 #include "helper/LogCategories.h"
 
 #include <QMediaDevices>
@@ -13,6 +14,7 @@ PcmOutput::~PcmOutput()
 
 void PcmOutput::open(int sampleRate, int channels)
 {
+    const HandOver::AudioDeviceScope devices;
     QAudioFormat format;
     format.setSampleRate(sampleRate);
     format.setChannelCount(channels);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helper/QueuedCall.h"
+
 #include <QByteArray>
 #include <QVideoFrame>
 
@@ -18,7 +20,8 @@ public:
 
     // What a decoder callback hands over, as the channel's ShowVideoFrame (a planar
     // YUV 4:2:0 picture, type 3) or ShowAudioFrame (16-bit PCM at 8000 Hz mono, type
-    // 101). Anything else, and pictures too short for their size, are dropped.
+    // 101), emitted on the channel's thread. Anything else, and pictures too short for
+    // their size, are dropped.
     template <class Channel>
     static void handOn(Channel &channel, const char *buffer, qint64 size, int width, int height, int type,
                        ChromaOrder order)
@@ -28,9 +31,9 @@ public:
         if (type == kPicture) {
             const QVideoFrame frame = fromBuffer(buffer, size, width, height, order);
             if (frame.isValid())
-                Q_EMIT channel.ShowVideoFrame(frame);
+                QueuedCall::emitSignal(&channel, &Channel::ShowVideoFrame, frame);
         } else if (type == kPcm && buffer) {
-            Q_EMIT channel.ShowAudioFrame(QByteArray(buffer, qsizetype(size)), 8000, 1);
+            QueuedCall::emitSignal(&channel, &Channel::ShowAudioFrame, QByteArray(buffer, qsizetype(size)), 8000, 1);
         }
     }
 

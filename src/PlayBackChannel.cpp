@@ -1,6 +1,7 @@
 #include "PlayBackChannel.h"
 
 #include "WorkDevice.h"
+#include "helper/QueuedCall.h"
 
 namespace Talvenix {
 
@@ -101,13 +102,10 @@ void PlayBackChannel::onLoginResult(bool isLogin, int64_t loginId, QString msg)
     if (!acceptsLoginId(loginId))
         return;
     m_loginId = loginId;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!m_stopped)
-                openPlayback();
-        },
-        Qt::QueuedConnection);
+    QueuedCall::post(this, [this] {
+        if (!m_stopped)
+            openPlayback();
+    });
 }
 
 bool PlayBackChannel::parseTimeRange(QDateTime &begin, QDateTime &end) const

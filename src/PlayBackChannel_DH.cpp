@@ -3,6 +3,7 @@
 #include "DHNetSdk.h"
 #include "ErrorMessage.h"
 #include "PictureFrame.h"
+#include "helper/QueuedCall.h"
 
 namespace Talvenix {
 
@@ -20,13 +21,10 @@ struct PlaybackCallbacksDH
         // stop() waits for this very callback, and the channel belongs to its own thread:
         // the stop runs there. The channel's destructor stops (and so waits for this
         // callback) before the object goes, which drops the posted call with it.
-        QMetaObject::invokeMethod(
-            channel,
-            [channel, playHandle] {
-                if (channel->m_playHandle == playHandle)
-                    channel->stop();
-            },
-            Qt::QueuedConnection);
+        QueuedCall::post(channel, [channel, playHandle] {
+            if (channel->m_playHandle == playHandle)
+                channel->stop();
+        });
     }
 
     static int onData(LLONG playHandle, DWORD type, BYTE *buffer, DWORD size, LDWORD user)

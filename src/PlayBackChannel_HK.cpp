@@ -3,6 +3,7 @@
 #include "ErrorMessage.h"
 #include "HCNetSdk.h"
 #include "HKExceptionRouter.h"
+#include "helper/QueuedCall.h"
 
 #include <cstring>
 
@@ -28,6 +29,19 @@ NET_DVR_TIME_EX jumpRecord(const QDateTime &time)
     return record;
 }
 
+QString decoderFailureText(PlayCtrlPort::Failure failure)
+{
+    switch (failure) {
+    case PlayCtrlPort::Failure::None: break;
+    case PlayCtrlPort::Failure::GetPort: return PlayBackChannel_HK::tr("PlayM4_GetPort failed:");
+    case PlayCtrlPort::Failure::StreamOpenMode: return PlayBackChannel_HK::tr("PlayM4_SetStreamOpenMode failed:");
+    case PlayCtrlPort::Failure::OpenStream: return PlayBackChannel_HK::tr("PlayM4_OpenStream failed:");
+    case PlayCtrlPort::Failure::DecodeCallback: return PlayBackChannel_HK::tr("PlayM4_SetDecCallBackMend failed:");
+    case PlayCtrlPort::Failure::Play: return PlayBackChannel_HK::tr("PlayM4_Play failed");
+    }
+    return QString();
+}
+
 } // namespace
 
 PlayBackChannel_HK::PlayBackChannel_HK(const EntityDevice &entity, const EntityCamera &camera, bool mainStream)
@@ -47,7 +61,7 @@ bool PlayBackChannel_HK::reportException(quint32 type, qint32 handle)
 {
     return Callbacks::use(handle, [type](PlayBackChannel_HK &channel) {
         const QString text = HKExceptionRouter::text(type, HKExceptionRouter::Stream::Playback);
-        Q_EMIT channel.showMessage(!text.isEmpty(), text);
+        QueuedCall::emitSignal(&channel, &PlayBackChannel::showMessage, !text.isEmpty(), text);
     });
 }
 
@@ -118,23 +132,14 @@ void PlayBackChannel_HK::openPlayback()
     HKExceptionRouter::install();
 }
 
+// On the stream's thread: the outcome is shown from the channel's own thread.
 void PlayBackChannel_HK::openDecoder(BYTE *header, DWORD size)
 {
-    switch (m_decoder.open(header, size, Callbacks::onDecoded, Callbacks::userFor(m_playHandle))) {
-    case PlayCtrlPort::Failure::None:
-        if (size > 0)
-            Q_EMIT showMessage(false, QString());
-        return;
-    case PlayCtrlPort::Failure::GetPort: Q_EMIT showMessage(true, tr("PlayM4_GetPort failed:")); return;
-    case PlayCtrlPort::Failure::StreamOpenMode:
-        Q_EMIT showMessage(true, tr("PlayM4_SetStreamOpenMode failed:"));
-        return;
-    case PlayCtrlPort::Failure::OpenStream: Q_EMIT showMessage(true, tr("PlayM4_OpenStream failed:")); return;
-    case PlayCtrlPort::Failure::DecodeCallback:
-        Q_EMIT showMessage(true, tr("PlayM4_SetDecCallBackMend failed:"));
-        return;
-    case PlayCtrlPort::Failure::Play: Q_EMIT showMessage(true, tr("PlayM4_Play failed")); return;
-    }
+    const PlayCtrlPort::Failure failure = m_decoder.open(header, size, Callbacks::onDecoded, Callbacks::userFor(m_playHandle));
+    if (failure != PlayCtrlPort::Failure::None)
+        QueuedCall::emitSignal(this, &PlayBackChannel::showMessage, true, decoderFailureText(failure));
+    else if (size > 0)
+        QueuedCall::emitSignal(this, &PlayBackChannel::showMessage, false, QString());
 }
 
 bool PlayBackChannel_HK::stop()

@@ -11,6 +11,14 @@ VideoFrameWorker::VideoFrameWorker(QObject *parent)
 {
 }
 
+// The loop lets go of the lock last of all: taking it here orders the deletion after
+// the loop's last step, whichever thread deletes.
+VideoFrameWorker::~VideoFrameWorker()
+{
+    std::lock_guard lock(m_lock);
+    m_queue.clear();
+}
+
 void VideoFrameWorker::setVideoSink(QVideoSink *sink)
 {
     std::lock_guard lock(m_lock);

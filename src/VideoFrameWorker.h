@@ -21,6 +21,8 @@ public:
     static constexpr int kMaxQueued = 3;
 
     explicit VideoFrameWorker(QObject *parent = nullptr);
+    // May run on another thread once the worker's own thread has ended.
+    ~VideoFrameWorker() override;
 
     void setVideoSink(QVideoSink *sink);
     void enqueueFrame(const QVideoFrame &frame);

@@ -64,7 +64,7 @@ void NetworkCaller::watch(QNetworkReply *reply)
     QMutexLocker lock(&m_mutex);
     m_reply = reply;
     if (m_cancelled)
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        QueuedCall::post(reply, [reply] { reply->abort(); });
 }
 
 void NetworkCaller::unwatch()
@@ -76,13 +76,10 @@ void NetworkCaller::unwatch()
 void NetworkCaller::releaseParams() const
 {
     if (QCoreApplication *app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(
-            app,
-            [params = m_disposable] {
-                if (params)
-                    params->deleteLater();
-            },
-            Qt::QueuedConnection);
+        QueuedCall::post(app, [params = m_disposable] {
+            if (params)
+                params->deleteLater();
+        });
     }
 }
 
@@ -92,5 +89,5 @@ void NetworkCaller::cancel()
     m_cancelled = true;
     // Queued: the reply belongs to the pool thread, whose event loop aborts it.
     if (m_reply)
-        QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        QueuedCall::post(m_reply, [reply = m_reply] { reply->abort(); });
 }

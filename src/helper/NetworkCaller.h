@@ -1,9 +1,9 @@
 #pragma once
 
 #include "NetworkCallable.h"
+#include "QueuedCall.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QMutex>
 #include <QPointer>
 
@@ -42,13 +42,10 @@ public:
         QCoreApplication *app = QCoreApplication::instance();
         if (!app)
             return;
-        QMetaObject::invokeMethod(
-            app,
-            [callable = m_callable, bound = m_bound, signal, args...] {
-                if (callable && (!bound || engineOf(callable)))
-                    (callable.data()->*signal)(args...);
-            },
-            Qt::QueuedConnection);
+        QueuedCall::post(app, [callable = m_callable, bound = m_bound, signal, args...] {
+            if (callable && (!bound || engineOf(callable)))
+                (callable.data()->*signal)(args...);
+        });
     }
 
     bool isCancelled() const;

@@ -1,5 +1,6 @@
 #include "AudioRecorder.h"
 #include "VoiceService.h"
+#include "helper/HandOver.h"
 
 #include <QAudioDevice>
 #include <QJsonDocument>
@@ -142,8 +143,13 @@ QByteArray TestAudioRecorder::record(AudioRecorder &recorder, int milliseconds)
 void TestAudioRecorder::listsTheServersSources()
 {
     QStringList descriptions;
-    for (const QAudioDevice &device : QMediaDevices::audioInputs())
-        descriptions.append(device.description());
+    {
+        const HandOver::AudioDeviceScope devices;
+        for (const QAudioDevice &device : QMediaDevices::audioInputs()) {
+            const QString description = device.description();
+            descriptions.append(QString(description.constData(), description.size()));
+        }
+    }
     QCOMPARE(m_recorded->microphoneList(), descriptions);
     QVERIFY(m_recorded->microphoneList().size() >= 2);
     QCOMPARE(m_recorded->selectedMicrophoneIndex(), m_sineIndex);

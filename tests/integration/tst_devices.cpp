@@ -112,8 +112,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
         auto fresh = WorkDevice::GetInstance()->GetDevice(e);
         QVERIFY(fresh != device);
+        // Its login settles here, not during a later test that counts the sessions.
+        QSignalSpy freshResult(fresh.get(), &Device::LoginResult);
+        QVERIFY(freshResult.wait(20000));
         fresh->AddLiveUser("cam-1");
         fresh->RemoveLiveUser("cam-1");
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
     }
 
     void secondRequestWhileLoggingInGetsTheSameSession_data() { addVendors(); }

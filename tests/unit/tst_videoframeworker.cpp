@@ -1,4 +1,5 @@
 #include "VideoFrameWorker.h"
+#include "helper/HandOver.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -33,18 +34,24 @@ private:
         m_worker->setVideoSink(sink);
         m_worker->moveToThread(&m_thread);
         connect(&m_thread, &QThread::started, m_worker, &VideoFrameWorker::processFrames);
-        connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
         m_thread.start();
         QTRY_VERIFY(m_worker->isRunning());
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        HandOver::watchEnd(&m_thread);
+    }
+
     void cleanup()
     {
         if (m_worker)
             m_worker->stopWorker();
         m_thread.quit();
-        QVERIFY(m_thread.wait(5000));
+        QVERIFY(HandOver::join(&m_thread, QDeadlineTimer(5000)));
+        // As the player does: deleted once its thread has ended.
+        delete m_worker;
         m_worker = nullptr;
     }
 
@@ -111,21 +118,20 @@ private Q_SLOTS:
         startWorker(&sink);
         m_worker->stopWorker();
         m_thread.quit();
-        QVERIFY(m_thread.wait(5000));
-        m_worker = nullptr; // deleted with its thread's end
+        QVERIFY(HandOver::join(&m_thread, QDeadlineTimer(5000)));
     }
 
     void stopBeforeTheLoopStartsHolds()
     {
-        auto *worker = new VideoFrameWorker;
+        auto worker = std::make_unique<VideoFrameWorker>();
         worker->stopWorker();
         QThread thread;
         worker->moveToThread(&thread);
-        connect(&thread, &QThread::started, worker, &VideoFrameWorker::processFrames);
-        connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        connect(&thread, &QThread::started, worker.get(), &VideoFrameWorker::processFrames);
+        HandOver::watchEnd(&thread);
         thread.start();
         thread.quit();
-        QVERIFY(thread.wait(5000));
+        QVERIFY(HandOver::join(&thread, QDeadlineTimer(5000)));
     }
 };
 
