@@ -52,10 +52,12 @@ void LoginThread_DH::run()
 
     const int64_t handle = DHNetSdk::instance().login(&in, &out);
     const bool success = handle != 0;
-    QString message = success ? QStringLiteral("登录成功...") : ErrorMessage::getDHLoginErrorMessage(out.nError);
-    Q_EMIT loginFinished(success, handle, message);
+    const QString message = success ? QStringLiteral("登录成功...") : ErrorMessage::getDHLoginErrorMessage(out.nError);
+    // The completion gets a string of its own: this thread keeps no share of what it
+    // hands over.
     if (m_completion)
-        m_completion(success, handle, std::move(message));
+        m_completion(success, handle, QString(message.constData(), message.size()));
+    Q_EMIT loginFinished(success, handle, message);
 }
 
 } // namespace Talvenix
