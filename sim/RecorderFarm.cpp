@@ -11,9 +11,10 @@ constexpr int kRecordedDays = 7;
 constexpr int kGapFrom = 12;
 constexpr int kGapTo = 14;
 
-NorvaleSim::RecorderConfig configFor(const SimDevice &device)
+NorvaleSim::RecorderConfig configFor(const SimDevice &device, int colourOffset)
 {
     NorvaleSim::RecorderConfig config;
+    config.colourOffset = colourOffset;
     config.address = device.address.toStdString();
     config.port = uint16_t(device.port);
     config.serial = device.id.toStdString();
@@ -45,16 +46,24 @@ RecorderFarm::~RecorderFarm() = default;
 QStringList RecorderFarm::start(const QList<SimDevice> &devices, QStringList *failures)
 {
     QStringList served;
+    int colourOffset = 0;
     for (const SimDevice &device : devices) {
         if (!device.running || device.kind == SimDevice::Kind::SoundBox || device.port <= 0)
             continue;
-        auto recorder = std::make_unique<NorvaleSim::Recorder>(configFor(device));
+        auto recorder = std::make_unique<NorvaleSim::Recorder>(configFor(device, colourOffset));
+        colourOffset += int(qMax<qsizetype>(1, device.channels.size()));
         if (!recorder->start()) {
             failures->append(QStringLiteral("%1 (%2:%3)").arg(device.id, device.address).arg(device.port));
             continue;
         }
-        m_recorders.push_back(std::move(recorder));
+        m_recorders[device.id] = std::move(recorder);
         served.append(device.id);
     }
     return served;
+}
+
+NorvaleSim::Recorder *RecorderFarm::recorder(const QString &deviceId) const
+{
+    const auto found = m_recorders.find(deviceId);
+    return found == m_recorders.end() ? nullptr : found->second.get();
 }

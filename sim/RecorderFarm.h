@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
+#include <map>
 #include <memory>
-#include <vector>
 
 namespace NorvaleSim {
 class Recorder;
@@ -23,6 +23,10 @@ public:
     // `failures` and left out, the others still start.
     QStringList start(const QList<SimDevice> &devices, QStringList *failures);
 
+    // The recorder serving a device id, for looking at what it has seen; null when the
+    // farm does not serve that device.
+    NorvaleSim::Recorder *recorder(const QString &deviceId) const;
+
 private:
-    std::vector<std::unique_ptr<NorvaleSim::Recorder>> m_recorders;
+    std::map<QString, std::unique_ptr<NorvaleSim::Recorder>> m_recorders;
 };

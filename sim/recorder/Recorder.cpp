@@ -212,7 +212,7 @@ int Recorder::sessions() const
 
 Colour Recorder::channelColour(int channel) const
 {
-    return ChannelPicture::colourOf(channel - m_config.startChannel);
+    return ChannelPicture::colourOf(channel - m_config.startChannel + m_config.colourOffset);
 }
 
 // False when the recorder stops or the stall outlasts any client's patience.
@@ -347,7 +347,8 @@ LiveSource &Recorder::source(int channelIndex, bool subStream)
     std::lock_guard<std::mutex> lock(m_sourceLock);
     auto &slot = m_sources[{ channelIndex, subStream }];
     if (!slot)
-        slot = std::make_unique<LiveSource>(channelIndex, m_config.channelNames[static_cast<std::size_t>(channelIndex)],
+        slot = std::make_unique<LiveSource>(channelIndex + m_config.colourOffset,
+                                            m_config.channelNames[static_cast<std::size_t>(channelIndex)],
                                             subStream ? m_config.subStream : m_config.mainStream);
     return *slot;
 }
@@ -439,7 +440,7 @@ void Recorder::servePlayback(TcpLink &link, int channelIndex, long long begin, l
     const int samplesPerFrame = SamplesPerSecond / fps;
     PlaybackClock clock(recordingsOf(channelIndex, begin, end), begin, end, fps);
     VideoEncoder encoder(format);
-    const ChannelPicture picture(channelIndex, m_config.channelNames[static_cast<std::size_t>(channelIndex)]);
+    const ChannelPicture picture(channelIndex + m_config.colourOffset, m_config.channelNames[static_cast<std::size_t>(channelIndex)]);
     if (!encoder.isValid() || !link.send(streamHeader()))
         return;
     ++m_playbackViewers;

@@ -1,6 +1,9 @@
 #include "CriticalMessages.h"
+#include "ImageProbe.h"
 #include "LoopbackServer.h"
 #include "SimBackend.h"
+#include "SimRecorderFarm.h"
+#include "VendorLibrary.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 
@@ -24,10 +27,14 @@ public Q_SLOTS:
         static char program[] = "Norvale";
         static char *argv[] = {program, nullptr};
         SettingsHelper::getInstance()->init(argv);
+        // Panes reach the emulated recorders through the SDK stand-ins built beside the program.
+        Talvenix::VendorLibrary::setDirectory(QStringLiteral(NORVALE_BIN_DIR));
         Application::registerQmlTypes();
         qmlRegisterType<CriticalMessages>("NorvaleTest", 1, 0, "CriticalMessages");
+        qmlRegisterType<ImageProbe>("NorvaleTest", 1, 0, "ImageProbe");
         qmlRegisterType<LoopbackServer>("NorvaleTest", 1, 0, "LoopbackServer");
         qmlRegisterType<SimBackend>("NorvaleTest", 1, 0, "SimBackend");
+        qmlRegisterType<SimRecorderFarm>("NorvaleTest", 1, 0, "SimRecorderFarm");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
