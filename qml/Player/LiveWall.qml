@@ -84,6 +84,8 @@ Item {
         id: internal
 
         property bool pendingMainStream: false
+        // Below this the bar's buttons show their icons only.
+        readonly property bool compact: control.width < 760
         readonly property real cellWidth: grid.width / control.maxRowColumn
         readonly property real cellHeight: grid.height / control.maxRowColumn
 
@@ -185,15 +187,19 @@ Item {
             anchors.leftMargin: 8
             spacing: 6
 
-            FluButton {
+            WallButton {
                 objectName: "playPageButton"
-                text: qsTr("播放当前页")
+                label: qsTr("播放当前页")
+                glyph: FluentIcons.Play
+                compact: internal.compact
                 onClicked: control.playPage(control.currentPage)
             }
 
-            FluButton {
+            WallButton {
                 objectName: "stopAllButton"
-                text: qsTr("全部停止")
+                label: qsTr("全部停止")
+                glyph: FluentIcons.Stop
+                compact: internal.compact
                 onClicked: control.stopAll()
             }
 
@@ -229,7 +235,7 @@ Item {
             }
 
             Item {
-                width: 12
+                width: internal.compact ? 2 : 12
                 height: 36
             }
 
@@ -258,22 +264,26 @@ Item {
             }
 
             Item {
-                width: 12
+                width: internal.compact ? 2 : 12
                 height: 36
             }
 
-            FluButton {
+            WallButton {
                 objectName: "settingsButton"
-                text: qsTr("设置")
+                label: qsTr("设置")
+                glyph: FluentIcons.Settings
+                compact: internal.compact
                 onClicked: {
                     internal.pendingMainStream = control.isMainStream
                     settingsDialog.open()
                 }
             }
 
-            FluButton {
+            WallButton {
                 objectName: "wallFullScreenButton"
-                text: control.leftPanelVisible ? qsTr("全屏") : qsTr("退出全屏")
+                label: control.leftPanelVisible ? qsTr("全屏") : qsTr("退出全屏")
+                glyph: control.leftPanelVisible ? FluentIcons.FullScreen : FluentIcons.BackToWindow
+                compact: internal.compact
                 onClicked: control.leftPanelVisible = !control.leftPanelVisible
             }
         }

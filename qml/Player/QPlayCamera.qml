@@ -31,6 +31,8 @@ Rectangle {
     readonly property bool toolBarShown: toolBar.shown
     readonly property bool titleBarShown: titleBar.shown
     readonly property string statusText: status.visible ? status.text : ""
+    // A pane too small for its bars shows none; full screen gives it the room.
+    readonly property bool roomForBars: control.width >= 260 && control.height >= 110
 
     signal errHandle(string text)
     signal mouseClicked()
@@ -279,7 +281,7 @@ Rectangle {
         objectName: "titleBar"
         width: control.width
         atTop: true
-        shown: internal.barsShown && control.showTitleBar && control._cameraid !== ""
+        shown: internal.barsShown && control.showTitleBar && control._cameraid !== "" && control.roomForBars
 
         Text {
             anchors.left: parent.left
@@ -309,7 +311,7 @@ Rectangle {
         objectName: "toolBar"
         width: control.width
         atTop: false
-        shown: internal.barsShown && control._cameraid !== ""
+        shown: internal.barsShown && control._cameraid !== "" && control.roomForBars
 
         Row {
             anchors.left: parent.left

@@ -16,6 +16,8 @@ Rectangle {
     property bool expanded: true
     property bool showIris: false
     property bool closable: false
+    // Over the video the surface lets the picture show through; the buttons stay solid.
+    property real surfaceOpacity: 1
     // The camera window's focus row runs the other way round.
     property int focusMinusCode: PTZ.ptzFocusFar
     property int focusPlusCode: PTZ.ptzFocusNear
@@ -51,7 +53,7 @@ Rectangle {
 
     implicitWidth: 250
     implicitHeight: control.expanded ? (control.showIris ? 345 : 310) : 40
-    color: FluTheme.dark ? "#1F1F1F" : "#F7F7F7"
+    color: FluTheme.dark ? Qt.rgba(0.12, 0.12, 0.12, control.surfaceOpacity) : Qt.rgba(0.97, 0.97, 0.97, control.surfaceOpacity)
     clip: true
     onTargetChanged: control.release()
     onVisibleChanged: {

@@ -246,11 +246,11 @@ TestCase {
     function test_wallFullScreenHidesTheLeftPanel() {
         const page = testCase.openLivePage()
         const button = testCase.findChild(page.wall, "wallFullScreenButton")
-        testCase.compare(button.text, "全屏")
+        testCase.compare(button.label, "全屏")
         testCase.mouseClick(button)
         testCase.verify(!page.wall.leftPanelVisible)
         testCase.verify(!page.ptzPanel.visible)
-        testCase.compare(button.text, "退出全屏")
+        testCase.compare(button.label, "退出全屏")
         testCase.mouseClick(button)
         testCase.verify(page.ptzPanel.visible)
     }

@@ -94,9 +94,11 @@ FluWindow {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
+        // The pane's tool bar stays reachable below it.
+        anchors.bottomMargin: 36
         width: 200
         visible: window.ptzShown
-        opacity: 0.85
+        surfaceOpacity: 0.85
         closable: true
         showIris: true
         focusMinusCode: PTZ.ptzFocusNear

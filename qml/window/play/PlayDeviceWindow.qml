@@ -28,7 +28,6 @@ FluWindow {
     showMaximize: true
     modality: Qt.ApplicationModal
     launchMode: FluWindowType.SingleInstance
-    backgroundColor: "#000000"
     Component.onCompleted: window.showMaximized()
     onInitArgument: argument => {
         window.title = argument.title || ""
