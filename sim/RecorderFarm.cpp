@@ -43,21 +43,30 @@ NorvaleSim::RecorderConfig configFor(const SimDevice &device, int colourOffset)
 RecorderFarm::RecorderFarm() = default;
 RecorderFarm::~RecorderFarm() = default;
 
-QStringList RecorderFarm::start(const QList<SimDevice> &devices, QStringList *failures)
+std::map<QString, NorvaleSim::RecorderConfig> RecorderFarm::configs(const QList<SimDevice> &devices)
 {
-    QStringList served;
+    std::map<QString, NorvaleSim::RecorderConfig> found;
     int colourOffset = 0;
     for (const SimDevice &device : devices) {
         if (!device.running || device.kind == SimDevice::Kind::SoundBox || device.port <= 0)
             continue;
-        auto recorder = std::make_unique<NorvaleSim::Recorder>(configFor(device, colourOffset));
+        found.emplace(device.id, configFor(device, colourOffset));
         colourOffset += int(qMax<qsizetype>(1, device.channels.size()));
+    }
+    return found;
+}
+
+QStringList RecorderFarm::start(const QList<SimDevice> &devices, QStringList *failures)
+{
+    QStringList served;
+    for (const auto &[id, config] : configs(devices)) {
+        auto recorder = std::make_unique<NorvaleSim::Recorder>(config);
         if (!recorder->start()) {
-            failures->append(QStringLiteral("%1 (%2:%3)").arg(device.id, device.address).arg(device.port));
+            failures->append(QStringLiteral("%1 (%2:%3)").arg(id, QString::fromStdString(config.address)).arg(config.port));
             continue;
         }
-        m_recorders[device.id] = std::move(recorder);
-        served.append(device.id);
+        m_recorders[id] = std::move(recorder);
+        served.append(id);
     }
     return served;
 }

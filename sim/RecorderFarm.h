@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecorderConfig.h"
 #include "SimDevice.h"
 
 #include <QStringList>
@@ -22,6 +23,10 @@ public:
     // The ids of the devices now served; one that cannot listen is reported in
     // `failures` and left out, the others still start.
     QStringList start(const QList<SimDevice> &devices, QStringList *failures);
+
+    // The settings of the recorder of every device the farm serves, by id, as `start`
+    // brings them up.
+    static std::map<QString, NorvaleSim::RecorderConfig> configs(const QList<SimDevice> &devices);
 
     // The recorder serving a device id, for looking at what it has seen; null when the
     // farm does not serve that device.

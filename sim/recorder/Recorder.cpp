@@ -210,6 +210,27 @@ int Recorder::sessions() const
     return static_cast<int>(m_sessions.size());
 }
 
+std::vector<uint8_t> Recorder::liveSample(int channel, bool subStream, int frames) const
+{
+    const int index = channel - m_config.startChannel;
+    if (index < 0 || index >= static_cast<int>(m_config.channelNames.size()))
+        return {};
+    const StreamFormat &format = subStream ? m_config.subStream : m_config.mainStream;
+    av_log_set_level(AV_LOG_ERROR);
+    LiveSource source(index + m_config.colourOffset, m_config.channelNames[static_cast<std::size_t>(index)], format);
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const uint64_t first = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count())
+                           / static_cast<uint64_t>(1000 / std::max(1, format.fps));
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < frames; ++i) {
+        const auto frame = source.frameAt(first + static_cast<uint64_t>(i));
+        if (!frame)
+            return {};
+        bytes.insert(bytes.end(), frame->bytes.begin(), frame->bytes.end());
+    }
+    return bytes;
+}
+
 Colour Recorder::channelColour(int channel) const
 {
     return ChannelPicture::colourOf(channel - m_config.startChannel + m_config.colourOffset);
