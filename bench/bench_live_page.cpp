@@ -13,28 +13,25 @@
 #include "LiveChannelPlayer.h"
 #include "Recorder.h"
 #include "RecorderFarm.h"
+#include "SimClient.h"
 #include "BackendService.h"
 #include "VendorLibrary.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -121,33 +118,6 @@ QString statusField(const QString &name)
             return QString::fromLatin1(line.mid(name.size() + 1)).simplified();
     }
     return {};
-}
-
-QString waitForBaseUrl(QProcess &sim)
-{
-    static const QRegularExpression pattern(QStringLiteral("backend API\\s+(http://\\S+)"));
-    QString seen;
-    while (sim.waitForReadyRead(10000)) {
-        seen += QString::fromUtf8(sim.readAllStandardOutput());
-        const auto match = pattern.match(seen);
-        if (match.hasMatch())
-            return match.captured(1);
-    }
-    return {};
-}
-
-QJsonObject login(const QString &baseUrl)
-{
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(baseUrl + "/login"));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    const QByteArray md5 = QCryptographicHash::hash("123456", QCryptographicHash::Md5).toHex();
-    QNetworkReply *reply = network.post(request, QJsonDocument(QJsonObject{{"account", "admin"}, {"password", QString(md5)}}).toJson());
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    reply->deleteLater();
-    return QJsonDocument::fromJson(reply->readAll()).object().value("data").toObject();
 }
 
 // Pictures that reached a pane's sink, and those of them a rendered frame carried.
@@ -282,8 +252,9 @@ int main(int argc, char *argv[])
     QProcess sim;
     sim.setProcessChannelMode(QProcess::SeparateChannels);
     sim.start(QStringLiteral(NORVALE_SIM_PATH), {"--data", data.path(), "--fresh", "--api-port", "0", "--voice-port", "0"});
-    const QString baseUrl = waitForBaseUrl(sim);
-    const QJsonObject user = baseUrl.isEmpty() ? QJsonObject() : login(baseUrl);
+    const QString baseUrl = SimClient::waitForBaseUrl(sim);
+    QNetworkAccessManager network;
+    const QJsonObject user = baseUrl.isEmpty() ? QJsonObject() : SimClient::login(network, baseUrl, QStringLiteral("admin"));
     if (user.value("token").toString().isEmpty()) {
         out() << "norvale-sim did not come up: " << sim.readAllStandardError() << '\n';
         return 1;

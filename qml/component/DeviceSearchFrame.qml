@@ -28,6 +28,7 @@ FluFrame {
         keywordBox.text = ""
     }
 
+    padding: control.narrow ? 4 : 8
     implicitHeight: Math.max(90, frameLayout.implicitHeight + control.topPadding + control.bottomPadding)
     Component.onCompleted: internal.reloadEnterprises()
 
@@ -94,7 +95,7 @@ FluFrame {
 
                 objectName: "categoryButtons"
                 orientation: Qt.Horizontal
-                spacing: control.narrow ? 2 : 8
+                spacing: control.narrow ? 0 : 8
                 currentIndex: 0
                 onCurrentIndexChanged: internal.reloadEnterprises()
 
