@@ -410,6 +410,44 @@ TestCase {
         testCase.compare(pane.soundBox, {})
     }
 
+    // A record that does not come leaves the window without video, and says why.
+    function test_windowsTellWhyThereIsNoVideo_data() {
+        return [
+            { tag: "device window, server refused", route: "/PlayDeviceWindow", path: "/device/entity/N001",
+              reply: { body: { code: 404, info: "视频服务器不存在: N001" } }, log: "获取设备失败: 视频服务器不存在: N001",
+              toast: "视频服务器不存在: N001" },
+            { tag: "device window, channels refused", route: "/PlayDeviceWindow", path: "/device/channel/list",
+              reply: { body: { code: 500, info: "数据库错误，请稍后重试" } }, log: "获取通道失败: 数据库错误，请稍后重试",
+              toast: "数据库错误，请稍后重试" },
+            { tag: "camera window, server unreachable", route: "/PlayCameraWindow", path: "/device/entity/N001",
+              reply: { status: 500, body: "boom" }, log: /^数据获取失败:/, toast: null },
+            { tag: "camera window, channel refused", route: "/PlayCameraWindow", path: "/channel/entity/N001C01",
+              reply: { body: { code: 404, info: "摄像头不存在: N001C01" } }, log: "获取通道失败: 摄像头不存在: N001C01",
+              toast: "摄像头不存在: N001C01" }
+        ]
+    }
+
+    function test_windowsTellWhyThereIsNoVideo(data) {
+        const good = {
+            "/device/entity/N001": { code: 200, data: { nvrId: "N001", enterpriseName: "测试企业", nvrType: 0, ip: "127.0.0.1", port: 1 } },
+            "/channel/entity/N001C01": { code: 200, data: { cameraId: "N001C01", nvrId: "N001", channel: 1, channelName: "1号大门" } },
+            "/device/channel/list": { code: 200, data: { rows: [] } }
+        }
+        for (const path in good)
+            server.route(path, { body: good[path] })
+        server.route(data.path, data.reply)
+        GlobalModel.apiBaseUrl = server.url("")
+        criticalMessages.expect(data.log)
+        const window = FluRouter.navigate(data.route, { title: "实时视频", args: { nvrId: "N001", cameraId: "N001C01" } })
+        testCase.tryVerify(() => server.requests().some(request => request.path === data.path), 10000)
+        testCase.tryVerify(() => testCase.lastToast(window) !== "", 10000, "no toast")
+        if (data.toast !== null)
+            testCase.compare(testCase.lastToast(window), data.toast)
+        const panes = window.wall ? Array.from({ length: 16 }, (_, i) => window.wall.pane(i)) : [window.pane]
+        testCase.verify(panes.every(pane => !pane.isPlaying))
+        GlobalModel.apiBaseUrl = sim.url
+    }
+
     Component {
         id: hostComponent
 
@@ -432,5 +470,13 @@ TestCase {
 
     SimBackend {
         id: sim
+    }
+
+    LoopbackServer {
+        id: server
+    }
+
+    CriticalMessages {
+        id: criticalMessages
     }
 }
