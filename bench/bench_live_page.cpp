@@ -147,6 +147,7 @@ public:
             m_panes.push_back(std::move(count));
         }
         QObject::connect(window, &QQuickWindow::afterRendering, window, [this] {
+            ++m_frames;
             for (auto &pane : m_panes) {
                 if (pane->fresh.exchange(false))
                     ++pane->shown;
@@ -172,6 +173,7 @@ public:
     }
 
     int panes() const { return int(m_panes.size()); }
+    long frames() const { return m_frames; }
 
 private:
     // A pane holds its player as a plain child object, not as an item.
@@ -184,6 +186,7 @@ private:
     }
 
     std::vector<std::unique_ptr<PaneCount>> m_panes;
+    long m_frames = 0;
 };
 
 void waitFor(int ms)
@@ -283,6 +286,7 @@ int main(int argc, char *argv[])
     PictureCounter counter(window);
     const long receivedBefore = counter.received();
     const long shownBefore = counter.shown();
+    const long framesBefore = counter.frames();
     const double cpuBefore = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer clock;
     clock.start();
@@ -291,13 +295,15 @@ int main(int argc, char *argv[])
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
     const double received = double(counter.received() - receivedBefore) / elapsed;
     const double shown = double(counter.shown() - shownBefore) / elapsed;
+    const double frames = double(counter.frames() - framesBefore) / elapsed;
 
     out() << "live page, " << counter.panes() << " panes playing for " << QString::number(elapsed, 'f', 1) << " s\n"
           << "  client CPU (this process): " << QString::number(100.0 * cpu / elapsed, 'f', 1) << " % of one core\n"
           << "  pictures sent by the recorders: " << kPanes * kFps << " /s\n"
           << "  pictures received by the panes' sinks: " << QString::number(received, 'f', 1) << " /s\n"
           << "  pictures shown: " << QString::number(shown, 'f', 1) << " /s ("
-          << QString::number(received > 0 ? 100.0 * shown / received : 0.0, 'f', 1) << " % of those received)\n"
+          << QString::number(received > 0 ? 100.0 * shown / received : 0.0, 'f', 1) << " % of those received), in "
+          << QString::number(frames, 'f', 1) << " window frames /s\n"
           << "  memory: resident " << statusField("VmRSS") << ", peak " << statusField("VmHWM") << '\n';
     out().flush();
 

@@ -247,7 +247,7 @@ Rectangle {
         id: soundQuery
 
         onAnswered: (result, context) => internal.readSoundBox(result, context)
-        onFailed: (status, errorString, result) => console.info("获取音箱出错:", status, errorString)
+        onFailed: (code, errorString, result) => console.info("获取音箱出错:", code, errorString)
     }
 
     Timer {
