@@ -7,8 +7,9 @@
 //
 //     build/bench/bench_sim [requests-per-second] [seconds]
 
+#include "SimClient.h"
+
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -16,7 +17,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -48,32 +48,6 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-QString waitForBaseUrl(QProcess &sim)
-{
-    static const QRegularExpression pattern(QStringLiteral("backend API\\s+(http://\\S+)"));
-    QString seen;
-    while (sim.waitForReadyRead(10000)) {
-        seen += QString::fromUtf8(sim.readAllStandardOutput());
-        const auto match = pattern.match(seen);
-        if (match.hasMatch())
-            return match.captured(1);
-    }
-    return {};
-}
-
-QString login(QNetworkAccessManager &network, const QString &baseUrl)
-{
-    QNetworkRequest request(QUrl(baseUrl + "/login"));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    const QByteArray md5 = QCryptographicHash::hash("123456", QCryptographicHash::Md5).toHex();
-    QNetworkReply *reply = network.post(request, QJsonDocument(QJsonObject{{"account", "admin"}, {"password", QString(md5)}}).toJson());
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    reply->deleteLater();
-    return QJsonDocument::fromJson(reply->readAll()).object().value("data").toObject().value("token").toString();
 }
 
 struct Load
@@ -128,9 +102,9 @@ int main(int argc, char *argv[])
     QProcess sim;
     sim.setProcessChannelMode(QProcess::SeparateChannels);
     sim.start(NORVALE_SIM_PATH, {"--data", data.path(), "--fresh", "--api-port", "0"});
-    const QString baseUrl = waitForBaseUrl(sim);
+    const QString baseUrl = SimClient::waitForBaseUrl(sim);
     QNetworkAccessManager network;
-    const QString token = baseUrl.isEmpty() ? QString() : login(network, baseUrl);
+    const QString token = baseUrl.isEmpty() ? QString() : SimClient::login(network, baseUrl, "admin").value("token").toString();
     const qint64 startupMs = startup.elapsed();
     if (token.isEmpty()) {
         out() << "norvale-sim did not come up: " << sim.readAllStandardError() << '\n';

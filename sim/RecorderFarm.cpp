@@ -11,9 +11,10 @@ constexpr int kRecordedDays = 7;
 constexpr int kGapFrom = 12;
 constexpr int kGapTo = 14;
 
-NorvaleSim::RecorderConfig configFor(const SimDevice &device)
+NorvaleSim::RecorderConfig configFor(const SimDevice &device, int colourOffset)
 {
     NorvaleSim::RecorderConfig config;
+    config.colourOffset = colourOffset;
     config.address = device.address.toStdString();
     config.port = uint16_t(device.port);
     config.serial = device.id.toStdString();
@@ -42,19 +43,36 @@ NorvaleSim::RecorderConfig configFor(const SimDevice &device)
 RecorderFarm::RecorderFarm() = default;
 RecorderFarm::~RecorderFarm() = default;
 
-QStringList RecorderFarm::start(const QList<SimDevice> &devices, QStringList *failures)
+std::map<QString, NorvaleSim::RecorderConfig> RecorderFarm::configs(const QList<SimDevice> &devices)
 {
-    QStringList served;
+    std::map<QString, NorvaleSim::RecorderConfig> found;
+    int colourOffset = 0;
     for (const SimDevice &device : devices) {
         if (!device.running || device.kind == SimDevice::Kind::SoundBox || device.port <= 0)
             continue;
-        auto recorder = std::make_unique<NorvaleSim::Recorder>(configFor(device));
+        found.emplace(device.id, configFor(device, colourOffset));
+        colourOffset += int(qMax<qsizetype>(1, device.channels.size()));
+    }
+    return found;
+}
+
+QStringList RecorderFarm::start(const QList<SimDevice> &devices, QStringList *failures)
+{
+    QStringList served;
+    for (const auto &[id, config] : configs(devices)) {
+        auto recorder = std::make_unique<NorvaleSim::Recorder>(config);
         if (!recorder->start()) {
-            failures->append(QStringLiteral("%1 (%2:%3)").arg(device.id, device.address).arg(device.port));
+            failures->append(QStringLiteral("%1 (%2:%3)").arg(id, QString::fromStdString(config.address)).arg(config.port));
             continue;
         }
-        m_recorders.push_back(std::move(recorder));
-        served.append(device.id);
+        m_recorders[id] = std::move(recorder);
+        served.append(id);
     }
     return served;
+}
+
+NorvaleSim::Recorder *RecorderFarm::recorder(const QString &deviceId) const
+{
+    const auto found = m_recorders.find(deviceId);
+    return found == m_recorders.end() ? nullptr : found->second.get();
 }

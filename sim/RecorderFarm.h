@@ -1,11 +1,12 @@
 #pragma once
 
+#include "RecorderConfig.h"
 #include "SimDevice.h"
 
 #include <QStringList>
 
+#include <map>
 #include <memory>
-#include <vector>
 
 namespace NorvaleSim {
 class Recorder;
@@ -23,6 +24,14 @@ public:
     // `failures` and left out, the others still start.
     QStringList start(const QList<SimDevice> &devices, QStringList *failures);
 
+    // The settings of the recorder of every device the farm serves, by id, as `start`
+    // brings them up.
+    static std::map<QString, NorvaleSim::RecorderConfig> configs(const QList<SimDevice> &devices);
+
+    // The recorder serving a device id, for looking at what it has seen; null when the
+    // farm does not serve that device.
+    NorvaleSim::Recorder *recorder(const QString &deviceId) const;
+
 private:
-    std::vector<std::unique_ptr<NorvaleSim::Recorder>> m_recorders;
+    std::map<QString, std::unique_ptr<NorvaleSim::Recorder>> m_recorders;
 };

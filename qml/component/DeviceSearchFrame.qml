@@ -9,6 +9,8 @@ FluFrame {
     id: control
 
     property bool showBrand: true
+    // A side panel's frame: two filters a line whatever the width, the buttons below.
+    property bool narrow: false
     property string keywordPlaceholder: qsTr("请输入名称、序列号等关键字")
     property bool busy: false
     readonly property var filters: internal.filters()
@@ -26,7 +28,8 @@ FluFrame {
         keywordBox.text = ""
     }
 
-    implicitHeight: Math.max(90, grid.implicitHeight + control.topPadding + control.bottomPadding)
+    padding: control.narrow ? 4 : 8
+    implicitHeight: Math.max(90, frameLayout.implicitHeight + control.topPadding + control.bottomPadding)
     Component.onCompleted: internal.reloadEnterprises()
 
     QtObject {
@@ -36,6 +39,7 @@ FluFrame {
         property string entId: ""
         readonly property var categories: ["", "001", "002", "003"]
         readonly property string category: internal.categories[Math.max(0, categoryButtons.currentIndex)]
+        readonly property int fieldMinimumWidth: control.narrow ? 120 : 160
 
         function reloadEnterprises() {
             enterprisePicker.loadEnterpriseData(internal.orgId, internal.category)
@@ -50,20 +54,24 @@ FluFrame {
         }
     }
 
-    RowLayout {
+    GridLayout {
+        id: frameLayout
+
         anchors.fill: parent
-        anchors.leftMargin: 4
-        anchors.rightMargin: 4
-        spacing: 16
+        anchors.leftMargin: control.narrow ? 0 : 4
+        anchors.rightMargin: control.narrow ? 0 : 4
+        columns: control.narrow ? 1 : 2
+        rowSpacing: 10
+        columnSpacing: 16
 
         // Three filters a line where the page is wide, fewer where it is not.
         GridLayout {
             id: grid
 
             Layout.fillWidth: true
-            columns: control.width >= 1150 ? 6 : control.width >= 760 ? 4 : 2
+            columns: control.narrow ? 2 : control.width >= 1150 ? 6 : control.width >= 760 ? 4 : 2
             rowSpacing: 10
-            columnSpacing: 10
+            columnSpacing: control.narrow ? 6 : 10
 
             FluText { text: qsTr("区域:") }
 
@@ -73,7 +81,7 @@ FluFrame {
                 objectName: "organizationPicker"
                 Layout.fillWidth: true
                 Layout.maximumWidth: 300
-                Layout.minimumWidth: 160
+                Layout.minimumWidth: internal.fieldMinimumWidth
                 onAccepted: {
                     internal.orgId = organizationPicker.getLastOrganizeId()
                     internal.reloadEnterprises()
@@ -87,6 +95,7 @@ FluFrame {
 
                 objectName: "categoryButtons"
                 orientation: Qt.Horizontal
+                spacing: control.narrow ? 0 : 8
                 currentIndex: 0
                 onCurrentIndexChanged: internal.reloadEnterprises()
 
@@ -112,7 +121,7 @@ FluFrame {
                 objectName: "enterprisePicker"
                 Layout.fillWidth: true
                 Layout.maximumWidth: 300
-                Layout.minimumWidth: 160
+                Layout.minimumWidth: internal.fieldMinimumWidth
                 onAccepted: internal.entId = enterprisePicker.selectedEnterpriseValue
             }
 
@@ -123,7 +132,7 @@ FluFrame {
 
                 objectName: "keywordBox"
                 Layout.fillWidth: true
-                Layout.minimumWidth: 160
+                Layout.minimumWidth: internal.fieldMinimumWidth
                 placeholderText: control.keywordPlaceholder
                 onAccepted: control.search()
             }
@@ -145,9 +154,11 @@ FluFrame {
             }
         }
 
-        ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            spacing: 10
+        GridLayout {
+            Layout.alignment: control.narrow ? Qt.AlignRight : Qt.AlignTop
+            columns: control.narrow ? 2 : 1
+            rowSpacing: 10
+            columnSpacing: 10
 
             FluButton {
                 objectName: "searchButton"

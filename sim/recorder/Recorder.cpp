@@ -210,9 +210,30 @@ int Recorder::sessions() const
     return static_cast<int>(m_sessions.size());
 }
 
+std::vector<uint8_t> Recorder::liveSample(int channel, bool subStream, int frames) const
+{
+    const int index = channel - m_config.startChannel;
+    if (index < 0 || index >= static_cast<int>(m_config.channelNames.size()))
+        return {};
+    const StreamFormat &format = subStream ? m_config.subStream : m_config.mainStream;
+    av_log_set_level(AV_LOG_ERROR);
+    LiveSource source(index + m_config.colourOffset, m_config.channelNames[static_cast<std::size_t>(index)], format);
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const uint64_t first = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count())
+                           / static_cast<uint64_t>(1000 / std::max(1, format.fps));
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < frames; ++i) {
+        const auto frame = source.frameAt(first + static_cast<uint64_t>(i));
+        if (!frame)
+            return {};
+        bytes.insert(bytes.end(), frame->bytes.begin(), frame->bytes.end());
+    }
+    return bytes;
+}
+
 Colour Recorder::channelColour(int channel) const
 {
-    return ChannelPicture::colourOf(channel - m_config.startChannel);
+    return ChannelPicture::colourOf(channel - m_config.startChannel + m_config.colourOffset);
 }
 
 // False when the recorder stops or the stall outlasts any client's patience.
@@ -347,7 +368,8 @@ LiveSource &Recorder::source(int channelIndex, bool subStream)
     std::lock_guard<std::mutex> lock(m_sourceLock);
     auto &slot = m_sources[{ channelIndex, subStream }];
     if (!slot)
-        slot = std::make_unique<LiveSource>(channelIndex, m_config.channelNames[static_cast<std::size_t>(channelIndex)],
+        slot = std::make_unique<LiveSource>(channelIndex + m_config.colourOffset,
+                                            m_config.channelNames[static_cast<std::size_t>(channelIndex)],
                                             subStream ? m_config.subStream : m_config.mainStream);
     return *slot;
 }
@@ -439,7 +461,7 @@ void Recorder::servePlayback(TcpLink &link, int channelIndex, long long begin, l
     const int samplesPerFrame = SamplesPerSecond / fps;
     PlaybackClock clock(recordingsOf(channelIndex, begin, end), begin, end, fps);
     VideoEncoder encoder(format);
-    const ChannelPicture picture(channelIndex, m_config.channelNames[static_cast<std::size_t>(channelIndex)]);
+    const ChannelPicture picture(channelIndex + m_config.colourOffset, m_config.channelNames[static_cast<std::size_t>(channelIndex)]);
     if (!encoder.isValid() || !link.send(streamHeader()))
         return;
     ++m_playbackViewers;

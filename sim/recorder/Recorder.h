@@ -53,6 +53,10 @@ public:
     int liveViewers() const { return m_liveViewers.load(); }
     int playbackViewers() const { return m_playbackViewers.load(); }
     Colour channelColour(int channel) const;
+    // `frames` pictures of a channel's live stream from the frame due now, encoded as a
+    // viewer would get them (an elementary H.264 stream), for decoding elsewhere; empty
+    // for a channel the recorder does not have.
+    std::vector<uint8_t> liveSample(int channel, bool subStream, int frames) const;
 
 private:
     struct Connection

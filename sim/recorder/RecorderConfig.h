@@ -30,6 +30,9 @@ struct RecorderConfig
     std::string serial = "NVR-EMULATED-0001";
     std::vector<std::string> channelNames { "CH1" };
     int startChannel = 1;
+    // Where the first channel's background starts in the walk of colours; recorders that
+    // run side by side take different offsets, so that no two cameras look alike.
+    int colourOffset = 0;
     std::map<std::string, std::string> users { { "admin", "admin123" } };
     int maxSessions = 8;
     int lockAfterFailures = 3; // 0: never lock

@@ -26,6 +26,7 @@ public:
     }
 
     QString url() const { return m_service.baseUrl(); }
+    QList<SimDevice> devices() { return m_service.devices(); }
 
     // The login answer's `data` for a demo account (all share the demo password).
     Q_INVOKABLE QVariantMap login(const QString &account)

@@ -1,9 +1,12 @@
 #include "CriticalMessages.h"
+#include "ImageProbe.h"
 #include "LoopbackServer.h"
-#include "SimBackend.h"
-#include "SimVoice.h"
 #include "RouterExit.h"
+#include "SimBackend.h"
+#include "SimRecorderFarm.h"
+#include "SimVoice.h"
 #include "TestFiles.h"
+#include "VendorLibrary.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 
@@ -27,13 +30,17 @@ public Q_SLOTS:
         static char program[] = "Norvale";
         static char *argv[] = {program, nullptr};
         SettingsHelper::getInstance()->init(argv);
+        // Panes reach the emulated recorders through the SDK stand-ins built beside the program.
+        Talvenix::VendorLibrary::setDirectory(QStringLiteral(NORVALE_BIN_DIR));
         Application::registerQmlTypes();
         qmlRegisterType<CriticalMessages>("NorvaleTest", 1, 0, "CriticalMessages");
+        qmlRegisterType<ImageProbe>("NorvaleTest", 1, 0, "ImageProbe");
         qmlRegisterType<LoopbackServer>("NorvaleTest", 1, 0, "LoopbackServer");
         qmlRegisterType<SimBackend>("NorvaleTest", 1, 0, "SimBackend");
         qmlRegisterType<SimVoice>("NorvaleTest", 1, 0, "SimVoice");
         qmlRegisterType<RouterExit>("NorvaleTest", 1, 0, "RouterExit");
         qmlRegisterType<TestFiles>("NorvaleTest", 1, 0, "TestFiles");
+        qmlRegisterType<SimRecorderFarm>("NorvaleTest", 1, 0, "SimRecorderFarm");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -1,0 +1,319 @@
+import QtQuick
+import QtQuick.Layouts
+import FluentUI
+import "../global"
+
+// The panes of a multi-pane screen and the bar below them: paging through the loaded
+// channels, stopping all, the pane count, the stream for new channels and full screen.
+// The screen gives the channel rows and how a row becomes a pane's `play` arguments.
+Item {
+    id: control
+
+    property int maxPlayer: PaneLayout.defaultCount
+    readonly property int maxRowColumn: PaneLayout.gridSize(control.maxPlayer)
+    readonly property int firstPalyerSpan: PaneLayout.firstSpan(control.maxPlayer)
+    property int nSelGrid: 0
+    property int singleFullscreenIndex: -1
+    property int currentPage: 1
+    readonly property int totalPages: PaneLayout.pageCount(control.channels.length, control.maxPlayer)
+    property bool isMainStream: false
+    property bool leftPanelVisible: true
+    // The loaded channel rows and `row => [title, server id, ...]` for a pane's `play`.
+    property var channels: []
+    property var argumentsOf: row => []
+    readonly property var selectedPane: paneRepeater.count > control.nSelGrid ? paneRepeater.itemAt(control.nSelGrid) : null
+    readonly property alias paneCount: paneRepeater.count
+
+    function pane(index) {
+        return paneRepeater.itemAt(index)
+    }
+
+    // A double-clicked channel goes to the selected pane, unless a pane already shows it.
+    function playChannel(row) {
+        const args = control.argumentsOf(row)
+        for (let i = 0; i < control.maxPlayer; ++i) {
+            const pane = control.pane(i)
+            if (pane._cameraid === args[2] && pane.isPlaying) {
+                internal.info(qsTr("该通道已在播放中"))
+                return
+            }
+        }
+        control.pane(control.nSelGrid).play(...args)
+        control.nSelGrid = (control.nSelGrid + 1) % control.maxPlayer
+    }
+
+    function playPage(page) {
+        control.currentPage = Math.max(1, Math.min(page, control.totalPages))
+        control.stopAll()
+        const rows = PaneLayout.pageRows(control.channels, control.currentPage, control.maxPlayer)
+        rows.forEach((row, index) => control.pane(index).play(...control.argumentsOf(row)))
+    }
+
+    function stopAll() {
+        for (let i = 0; i < control.maxPlayer; ++i)
+            control.pane(i).close()
+    }
+
+    function setPaneCount(count) {
+        if (PaneLayout.counts.indexOf(count) < 0)
+            return
+        control.nSelGrid = 0
+        control.singleFullscreenIndex = -1
+        for (let i = count; i < PaneLayout.paneTotal; ++i)
+            control.pane(i).close()
+        control.maxPlayer = count
+        PlayerSetting.saveVideoSplitCount(count)
+    }
+
+    // The screen's fold button and Escape in a full-screen pane share this.
+    function toggleSingle(index) {
+        control.nSelGrid = index
+        control.singleFullscreenIndex = control.singleFullscreenIndex === index ? -1 : index
+    }
+
+    onChannelsChanged: control.currentPage = 1
+    onTotalPagesChanged: control.currentPage = Math.min(control.currentPage, control.totalPages)
+    onSingleFullscreenIndexChanged: {
+        for (let i = 0; i < paneRepeater.count; ++i)
+            control.pane(i).isFullScreen = i === control.singleFullscreenIndex
+    }
+    Component.onCompleted: control.maxPlayer = PlayerSetting.acceptedPaneCount(
+                               PlayerSetting.getVideoSplitCount(PaneLayout.defaultCount), PaneLayout.counts, PaneLayout.defaultCount)
+
+    QtObject {
+        id: internal
+
+        property bool pendingMainStream: false
+        // Below this the bar's buttons show their icons only.
+        readonly property bool compact: control.width < 760
+        readonly property real cellWidth: grid.width / control.maxRowColumn
+        readonly property real cellHeight: grid.height / control.maxRowColumn
+
+        function info(text) {
+            const window = control.Window.window
+            if (window && typeof window.showInfo === "function")
+                window.showInfo(text)
+        }
+
+        function openPlayback(pane) {
+            if (pane._nvrid === "")
+                return
+            FluRouter.navigate("/PlayBackWindow", { title: qsTr("视频回放 - ") + pane._channelName,
+                                                    args: { nvrId: pane._nvrid, cameraId: pane._cameraid }, width: 1200, height: 700 })
+        }
+
+        function geometry(index) {
+            if (control.singleFullscreenIndex === index)
+                return Qt.rect(0, 0, grid.width, grid.height)
+            const cell = PaneLayout.cell(index, control.maxPlayer)
+            return Qt.rect(cell.column * internal.cellWidth, cell.row * internal.cellHeight,
+                           cell.span * internal.cellWidth, cell.span * internal.cellHeight)
+        }
+
+        function shown(index) {
+            return index < control.maxPlayer && (control.singleFullscreenIndex < 0 || control.singleFullscreenIndex === index)
+        }
+    }
+
+    Rectangle {
+        id: grid
+
+        objectName: "paneGrid"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bar.top
+        // Shows between the panes.
+        color: "#3A3A3A"
+
+        Repeater {
+            id: paneRepeater
+
+            model: PaneLayout.paneTotal
+
+            delegate: QPlayCamera {
+                id: pane
+
+                required property int index
+                readonly property rect cell: internal.geometry(pane.index)
+
+                objectName: "pane" + pane.index
+                x: pane.cell.x + 1
+                y: pane.cell.y + 1
+                width: pane.cell.width - 2
+                height: pane.cell.height - 2
+                visible: internal.shown(pane.index)
+                onMouseClicked: control.nSelGrid = pane.index
+                onMouseDoubleClicked: {
+                    control.nSelGrid = pane.index
+                    control.singleFullscreenIndex = pane.isFullScreen ? pane.index : -1
+                }
+                onPlaybackRequested: internal.openPlayback(pane)
+            }
+        }
+
+        // Drawn over the video, which would cover the pane's own border.
+        Rectangle {
+            id: selection
+
+            readonly property var pane: control.selectedPane
+
+            objectName: "selectionFrame"
+            visible: selection.pane !== null && selection.pane.visible && control.maxPlayer > 1
+            x: selection.pane ? selection.pane.x : 0
+            y: selection.pane ? selection.pane.y : 0
+            width: selection.pane ? selection.pane.width : 0
+            height: selection.pane ? selection.pane.height : 0
+            color: "transparent"
+            border.width: 2
+            border.color: FluTheme.primaryColor
+        }
+    }
+
+    Rectangle {
+        id: bar
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Math.max(45, flow.implicitHeight + 8)
+        color: FluTheme.dark ? "#202020" : "#F3F3F3"
+
+        Flow {
+            id: flow
+
+            anchors.fill: parent
+            anchors.margins: 4
+            anchors.leftMargin: 8
+            spacing: 6
+
+            WallButton {
+                objectName: "playPageButton"
+                label: qsTr("播放当前页")
+                glyph: FluentIcons.Play
+                compact: internal.compact
+                onClicked: control.playPage(control.currentPage)
+            }
+
+            WallButton {
+                objectName: "stopAllButton"
+                label: qsTr("全部停止")
+                glyph: FluentIcons.Stop
+                compact: internal.compact
+                onClicked: control.stopAll()
+            }
+
+            FluIconButton {
+                id: previousPageButton
+
+                objectName: "previousPageButton"
+                height: 36
+                iconSource: FluentIcons.ChevronLeft
+                text: qsTr("上一页")
+                enabled: control.currentPage > 1
+                opacity: previousPageButton.enabled ? 1 : 0.3
+                onClicked: control.playPage(control.currentPage - 1)
+            }
+
+            FluText {
+                objectName: "pageText"
+                height: 36
+                verticalAlignment: Text.AlignVCenter
+                text: control.currentPage + "/" + control.totalPages
+            }
+
+            FluIconButton {
+                id: nextPageButton
+
+                objectName: "nextPageButton"
+                height: 36
+                iconSource: FluentIcons.ChevronRight
+                text: qsTr("下一页")
+                enabled: control.currentPage < control.totalPages
+                opacity: nextPageButton.enabled ? 1 : 0.3
+                onClicked: control.playPage(control.currentPage + 1)
+            }
+
+            Item {
+                width: internal.compact ? 2 : 12
+                height: 36
+            }
+
+            Repeater {
+                model: PaneLayout.counts
+
+                delegate: FluIconButton {
+                    id: countButton
+
+                    required property int modelData
+
+                    objectName: "countButton" + countButton.modelData
+                    height: 36
+                    text: countButton.modelData + qsTr("分屏")
+                    normalColor: control.maxPlayer === countButton.modelData ? FluTheme.itemCheckColor : "transparent"
+                    contentItem: Item {
+                        Image {
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            source: "qrc:/res/player/btn_" + countButton.modelData + ".png"
+                        }
+                    }
+                    onClicked: control.setPaneCount(countButton.modelData)
+                }
+            }
+
+            Item {
+                width: internal.compact ? 2 : 12
+                height: 36
+            }
+
+            WallButton {
+                objectName: "settingsButton"
+                label: qsTr("设置")
+                glyph: FluentIcons.Settings
+                compact: internal.compact
+                onClicked: {
+                    internal.pendingMainStream = control.isMainStream
+                    settingsDialog.open()
+                }
+            }
+
+            WallButton {
+                objectName: "wallFullScreenButton"
+                label: control.leftPanelVisible ? qsTr("全屏") : qsTr("退出全屏")
+                glyph: control.leftPanelVisible ? FluentIcons.FullScreen : FluentIcons.BackToWindow
+                compact: internal.compact
+                onClicked: control.leftPanelVisible = !control.leftPanelVisible
+            }
+        }
+    }
+
+    FluContentDialog {
+        id: settingsDialog
+
+        objectName: "settingsDialog"
+        title: qsTr("设置")
+        implicitWidth: 400
+        onPositiveClicked: control.isMainStream = internal.pendingMainStream
+        contentDelegate: Component {
+            RowLayout {
+                spacing: 12
+
+                FluText { text: qsTr("码流:") }
+
+                FluRadioButtons {
+                    id: streamChoice
+
+                    objectName: "streamChoice"
+                    orientation: Qt.Horizontal
+                    currentIndex: internal.pendingMainStream ? 0 : 1
+                    onCurrentIndexChanged: internal.pendingMainStream = streamChoice.currentIndex === 0
+
+                    FluRadioButton { text: qsTr("主码流") }
+                    FluRadioButton { text: qsTr("子码流") }
+                }
+            }
+        }
+    }
+}

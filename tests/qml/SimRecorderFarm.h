@@ -1,0 +1,82 @@
+#pragma once
+
+#include "RecorderFarm.h"
+#include "Recorder.h"
+#include "SimBackend.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+// The emulated recorders of a SimBackend's demo devices, in-process, so a document can
+// watch their live video and the test can see what reached them (viewers, PTZ).
+class SimRecorderFarm : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(SimBackend *backend READ backend WRITE setBackend NOTIFY backendChanged)
+public:
+    using QObject::QObject;
+
+    SimBackend *backend() const { return m_backend; }
+    void setBackend(SimBackend *backend)
+    {
+        if (m_backend == backend)
+            return;
+        m_backend = backend;
+        emit backendChanged();
+    }
+
+    // The ids of the devices now served; those that could not listen are left out.
+    Q_INVOKABLE QStringList start()
+    {
+        if (!m_backend || !m_served.isEmpty())
+            return m_served;
+        QStringList failures;
+        m_served = m_farm.start(m_backend->devices(), &failures);
+        if (!failures.isEmpty())
+            qWarning("recorders not started: %s", qPrintable(failures.join(QStringLiteral(", "))));
+        return m_served;
+    }
+
+    Q_INVOKABLE int liveViewers(const QString &deviceId) const
+    {
+        const NorvaleSim::Recorder *recorder = m_farm.recorder(deviceId);
+        return recorder ? recorder->liveViewers() : -1;
+    }
+
+    Q_INVOKABLE int sessions(const QString &deviceId) const
+    {
+        const NorvaleSim::Recorder *recorder = m_farm.recorder(deviceId);
+        return recorder ? recorder->sessions() : -1;
+    }
+
+    // A stalled recorder holds every reply and stream, with the connections kept open.
+    Q_INVOKABLE void setStalled(const QString &deviceId, bool stalled)
+    {
+        if (NorvaleSim::Recorder *recorder = m_farm.recorder(deviceId))
+            recorder->setStalled(stalled);
+    }
+
+    // Every PTZ command the device received, oldest first, in both vendors' forms.
+    Q_INVOKABLE QVariantList ptzCommands(const QString &deviceId) const
+    {
+        QVariantList commands;
+        const NorvaleSim::Recorder *recorder = m_farm.recorder(deviceId);
+        if (!recorder)
+            return commands;
+        for (const NorvaleSim::PtzCommand &command : recorder->ptzCommands()) {
+            commands.append(QVariantMap{{"channel", command.channel}, {"command", command.command},
+                                        {"stop", command.stop}, {"speed", command.speed},
+                                        {"param1", command.param1}, {"param2", command.param2}});
+        }
+        return commands;
+    }
+
+Q_SIGNALS:
+    void backendChanged();
+
+private:
+    QPointer<SimBackend> m_backend;
+    RecorderFarm m_farm;
+    QStringList m_served;
+};
