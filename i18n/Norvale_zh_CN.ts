@@ -106,6 +106,24 @@
     </message>
 </context>
 <context>
+    <name>CodeExpander</name>
+    <message>
+        <location filename="../qml/component/CodeExpander.qml" line="11"/>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/CodeExpander.qml" line="56"/>
+        <source>复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/CodeExpander.qml" line="59"/>
+        <source>The Copy is Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ComingSoonPage</name>
     <message>
         <location filename="../qml/page/ComingSoonPage.qml" line="13"/>
@@ -124,28 +142,28 @@
 <context>
     <name>CrashWindow</name>
     <message>
-        <location filename="../qml/window/CrashWindow.qml" line="30"/>
-        <source>程序发生了意外错误</source>
+        <location filename="../qml/window/CrashWindow.qml" line="22"/>
+        <source>The crash report no longer exists: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/CrashWindow.qml" line="38"/>
-        <source>崩溃信息已保存到: %1</source>
+        <location filename="../qml/window/CrashWindow.qml" line="24"/>
+        <source>No file manager could show %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/CrashWindow.qml" line="43"/>
-        <source>版本 %1</source>
+        <location filename="../qml/window/CrashWindow.qml" line="46"/>
+        <source>We apologize for the inconvenience caused by an unexpected error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/CrashWindow.qml" line="51"/>
-        <source>重启程序</source>
+        <location filename="../qml/window/CrashWindow.qml" line="59"/>
+        <source>Report Logs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/CrashWindow.qml" line="58"/>
-        <source>退出</source>
+        <location filename="../qml/window/CrashWindow.qml" line="66"/>
+        <source>Restart Program</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -212,78 +230,78 @@
 <context>
     <name>DeviceSearchFrame</name>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="12"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="14"/>
         <source>请输入名称、序列号等关键字</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="68"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="76"/>
         <source>区域:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="83"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="91"/>
         <source>类型:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="93"/>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="144"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="102"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="153"/>
         <source>全部</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="94"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="103"/>
         <source>生产</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="95"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="104"/>
         <source>批发</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="96"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="105"/>
         <source>零售</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="99"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="108"/>
         <source>状态:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="107"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="116"/>
         <source>企业:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="119"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="128"/>
         <source>关键字:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="132"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="141"/>
         <source>品牌:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="144"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="153"/>
         <source>海康</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="144"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="153"/>
         <source>大华</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="155"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="166"/>
         <source>搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="164"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="175"/>
         <source>清空</source>
         <translation type="unfinished"></translation>
     </message>
@@ -308,6 +326,125 @@
     <message>
         <location filename="../qml/component/EnterprisePicker.qml" line="136"/>
         <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntityQuery</name>
+    <message>
+        <location filename="../qml/component/EntityQuery.qml" line="23"/>
+        <location filename="../qml/component/EntityQuery.qml" line="32"/>
+        <source>数据获取失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/EntityQuery.qml" line="34"/>
+        <source>数据格式错误，无法显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExternalLink</name>
+    <message>
+        <location filename="../qml/global/ExternalLink.qml" line="15"/>
+        <source>无法打开链接，请检查是否安装了浏览器: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FluentInitializrWindow</name>
+    <message>
+        <location filename="../qml/window/FluentInitializrWindow.qml" line="18"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/FluentInitializrWindow.qml" line="19"/>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/FluentInitializrWindow.qml" line="33"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/FluentInitializrWindow.qml" line="47"/>
+        <source>Create In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/FluentInitializrWindow.qml" line="60"/>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/FluentInitializrWindow.qml" line="86"/>
+        <source>Project created in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HomeHeader</name>
+    <message>
+        <location filename="../qml/component/HomeHeader.qml" line="15"/>
+        <source>监管端系统</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/HomeHeader.qml" line="15"/>
+        <source>Kelmora-监管WEB端</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/HomeHeader.qml" line="17"/>
+        <source>企业端系统</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/HomeHeader.qml" line="17"/>
+        <source>Kelmora-企业WEB端</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/HomeHeader.qml" line="19"/>
+        <source>监管端系统APP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/HomeHeader.qml" line="19"/>
+        <source>Kelmora-监管APP端</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/HomeHeader.qml" line="21"/>
+        <source>企业端系统APP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/HomeHeader.qml" line="21"/>
+        <source>Kelmora-企业APP端</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyWindow</name>
+    <message>
+        <location filename="../qml/window/HotkeyWindow.qml" line="12"/>
+        <source>Hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotloadWindow</name>
+    <message>
+        <location filename="../qml/window/HotloadWindow.qml" line="62"/>
+        <source>The document did not create an item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/HotloadWindow.qml" line="83"/>
+        <source>Drag in a qml file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -375,68 +512,68 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="35"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="36"/>
         <source>视频回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="39"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="40"/>
         <source>回放烟花爆竹企业监控视频.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="45"/>
-        <location filename="../qml/global/ItemsOriginal.qml" line="105"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="47"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="112"/>
         <source>视频轮询</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="49"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="51"/>
         <source>轮询播放烟花爆竹企业监控视频.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="55"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="58"/>
         <source>企业音箱</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="59"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="62"/>
         <source>对企业音箱进行喊话.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="70"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="74"/>
         <source>视频服务器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="74"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="78"/>
         <source>烟花爆竹企业视频服务设备.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="80"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="85"/>
         <source>企业摄像头</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="84"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="89"/>
         <source>烟花爆竹企业监控设备头设备.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="95"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="101"/>
         <source>监管视频</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="99"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="105"/>
         <source>烟花爆竹监管机构视频列表.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/global/ItemsOriginal.qml" line="109"/>
+        <location filename="../qml/global/ItemsOriginal.qml" line="116"/>
         <source>轮询播放烟花爆竹监管机构视频.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -444,7 +581,7 @@
 <context>
     <name>LatestRequest</name>
     <message>
-        <location filename="../qml/component/LatestRequest.qml" line="42"/>
+        <location filename="../qml/component/LatestRequest.qml" line="49"/>
         <source>加载中...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -473,69 +610,138 @@
     </message>
 </context>
 <context>
+    <name>LiveWall</name>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="37"/>
+        <source>该通道已在播放中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="101"/>
+        <source>视频回放 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="192"/>
+        <source>播放当前页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="200"/>
+        <source>全部停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="212"/>
+        <source>上一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="231"/>
+        <source>下一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="252"/>
+        <source>分屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="273"/>
+        <location filename="../qml/Player/LiveWall.qml" line="296"/>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="284"/>
+        <source>全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="284"/>
+        <source>退出全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="303"/>
+        <source>码流:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="313"/>
+        <source>主码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/LiveWall.qml" line="314"/>
+        <source>子码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="91"/>
-        <location filename="../qml/window/LoginWindow.qml" line="195"/>
+        <location filename="../qml/window/LoginWindow.qml" line="93"/>
+        <location filename="../qml/window/LoginWindow.qml" line="198"/>
         <source>请输入账号或手机号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="96"/>
-        <location filename="../qml/window/LoginWindow.qml" line="210"/>
+        <location filename="../qml/window/LoginWindow.qml" line="98"/>
+        <location filename="../qml/window/LoginWindow.qml" line="213"/>
         <source>请输入密码</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="110"/>
-        <location filename="../qml/window/LoginWindow.qml" line="114"/>
-        <location filename="../qml/window/LoginWindow.qml" line="144"/>
+        <location filename="../qml/window/LoginWindow.qml" line="112"/>
+        <location filename="../qml/window/LoginWindow.qml" line="116"/>
+        <location filename="../qml/window/LoginWindow.qml" line="146"/>
         <source>登录失败: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="110"/>
-        <location filename="../qml/window/LoginWindow.qml" line="144"/>
+        <location filename="../qml/window/LoginWindow.qml" line="112"/>
+        <location filename="../qml/window/LoginWindow.qml" line="146"/>
         <source>未知错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="114"/>
+        <location filename="../qml/window/LoginWindow.qml" line="116"/>
         <source>账号密码错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="137"/>
+        <location filename="../qml/window/LoginWindow.qml" line="139"/>
         <source>登录中...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="172"/>
+        <location filename="../qml/window/LoginWindow.qml" line="175"/>
         <source>系统登录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="186"/>
+        <location filename="../qml/window/LoginWindow.qml" line="189"/>
         <source>账号:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="200"/>
+        <location filename="../qml/window/LoginWindow.qml" line="203"/>
         <source>密码:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="223"/>
+        <location filename="../qml/window/LoginWindow.qml" line="226"/>
         <source>记住密码</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="245"/>
+        <location filename="../qml/window/LoginWindow.qml" line="248"/>
         <source>登录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/LoginWindow.qml" line="251"/>
+        <location filename="../qml/window/LoginWindow.qml" line="254"/>
         <source>退出</source>
         <translation type="unfinished"></translation>
     </message>
@@ -543,81 +749,80 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="19"/>
-        <location filename="../qml/window/MainWindow.qml" line="196"/>
+        <location filename="../qml/window/MainWindow.qml" line="18"/>
         <source>首页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="88"/>
+        <location filename="../qml/window/MainWindow.qml" line="90"/>
         <source>当前版本已是最新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="94"/>
+        <location filename="../qml/window/MainWindow.qml" line="96"/>
         <source>网络不正常</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="118"/>
+        <location filename="../qml/window/MainWindow.qml" line="120"/>
         <source>打开窗口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="135"/>
+        <location filename="../qml/window/MainWindow.qml" line="137"/>
         <source>视频监控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="154"/>
-        <location filename="../qml/window/MainWindow.qml" line="160"/>
-        <location filename="../qml/window/MainWindow.qml" line="199"/>
+        <location filename="../qml/window/MainWindow.qml" line="162"/>
+        <location filename="../qml/window/MainWindow.qml" line="168"/>
+        <location filename="../qml/window/MainWindow.qml" line="206"/>
         <source>退出</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="155"/>
+        <location filename="../qml/window/MainWindow.qml" line="163"/>
         <source>您确定要退出程序吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="158"/>
+        <location filename="../qml/window/MainWindow.qml" line="166"/>
         <source>最小化</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="159"/>
-        <location filename="../qml/window/MainWindow.qml" line="178"/>
+        <location filename="../qml/window/MainWindow.qml" line="167"/>
+        <location filename="../qml/window/MainWindow.qml" line="186"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="162"/>
+        <location filename="../qml/window/MainWindow.qml" line="170"/>
         <source>友情提醒</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="162"/>
+        <location filename="../qml/window/MainWindow.qml" line="170"/>
         <source>系统在托盘中处于隐藏状态，单击托盘以再次激活窗口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="175"/>
+        <location filename="../qml/window/MainWindow.qml" line="183"/>
         <source>升级提醒</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="176"/>
+        <location filename="../qml/window/MainWindow.qml" line="184"/>
         <source>系统目前最新版本</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="176"/>
+        <location filename="../qml/window/MainWindow.qml" line="184"/>
         <source> -- 当前应用版本</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="177"/>
+        <location filename="../qml/window/MainWindow.qml" line="185"/>
         <source> 
 现在去下载新版本？
 
@@ -626,7 +831,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/MainWindow.qml" line="179"/>
+        <location filename="../qml/window/MainWindow.qml" line="187"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
@@ -689,10 +894,239 @@
     </message>
 </context>
 <context>
+    <name>PlayCameraWindow</name>
+    <message>
+        <location filename="../qml/window/play/PlayCameraWindow.qml" line="85"/>
+        <source>视频回放 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayDeviceWindow</name>
+    <message>
+        <location filename="../qml/window/play/PlayDeviceWindow.qml" line="91"/>
+        <source>通道列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/play/PlayDeviceWindow.qml" line="103"/>
+        <source>搜索通道名称...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/play/PlayDeviceWindow.qml" line="110"/>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/play/PlayDeviceWindow.qml" line="124"/>
+        <source>通道名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaybackTimeline</name>
     <message>
         <location filename="../qml/Player/PlaybackTimeline.qml" line="52"/>
         <source>日期:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PtzPanel</name>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="91"/>
+        <source>云台控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="98"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="98"/>
+        <source>收起</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="98"/>
+        <source>展开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="117"/>
+        <source>左上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="118"/>
+        <source>上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="119"/>
+        <source>右上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="120"/>
+        <source>左</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="121"/>
+        <source>右</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="122"/>
+        <source>左下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="123"/>
+        <source>下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="124"/>
+        <source>右下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="151"/>
+        <source>停止巡航</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="151"/>
+        <source>开始巡航</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="161"/>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="167"/>
+        <source>减速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="182"/>
+        <source>加速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="190"/>
+        <source>缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="191"/>
+        <source>焦距</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/PtzPanel.qml" line="192"/>
+        <source>光圈</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlayCamera</name>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="121"/>
+        <source>未在播放状态，无法截图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="125"/>
+        <source>截图已保存: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="125"/>
+        <source>截图保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="142"/>
+        <source>喊话 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="194"/>
+        <source>切换主码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="194"/>
+        <source>切换子码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="205"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="367"/>
+        <source>开启声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="205"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="367"/>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="303"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="324"/>
+        <source>暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="324"/>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="332"/>
+        <source>回放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="340"/>
+        <source>喊话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="353"/>
+        <source>主码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="353"/>
+        <source>子码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="360"/>
+        <source>截图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="374"/>
+        <source>退出全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="374"/>
+        <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -773,25 +1207,124 @@
     </message>
 </context>
 <context>
+    <name>SingleInstanceWindow</name>
+    <message>
+        <location filename="../qml/window/SingleInstanceWindow.qml" line="13"/>
+        <source>SingleInstance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/SingleInstanceWindow.qml" line="29"/>
+        <source>I&apos;m a SingleInstance window, and if I exist, I&apos;ll destroy the previous window and create a new one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleTaskWindow</name>
+    <message>
+        <location filename="../qml/window/SingleTaskWindow.qml" line="12"/>
+        <source>SingleTask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/SingleTaskWindow.qml" line="19"/>
+        <source>I&apos;m a SingleTask mode window, and if I exist, I activate the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../qml/window/SplashScreen.qml" line="65"/>
+        <location filename="../qml/window/SplashScreen.qml" line="67"/>
         <source>启动中...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/SplashScreen.qml" line="92"/>
+        <location filename="../qml/window/SplashScreen.qml" line="94"/>
         <source>烟花爆竹安全风险监测视频客户端</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/SplashScreen.qml" line="93"/>
+        <location filename="../qml/window/SplashScreen.qml" line="95"/>
         <source>版本 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/window/SplashScreen.qml" line="94"/>
+        <location filename="../qml/window/SplashScreen.qml" line="96"/>
         <source>Copyright © ORVA %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StandardWindow</name>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="12"/>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="18"/>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="20"/>
+        <source>New...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="21"/>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="22"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="23"/>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="25"/>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="29"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="31"/>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="32"/>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="33"/>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="37"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="39"/>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/window/StandardWindow.qml" line="48"/>
+        <source>I&apos;m a Standard mode window, and every time I create a new window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -965,6 +1498,155 @@
     </message>
 </context>
 <context>
+    <name>T_Home</name>
+    <message>
+        <location filename="../qml/page/T_Home.qml" line="28"/>
+        <source>企业视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Home.qml" line="37"/>
+        <source>监管视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>T_Live</name>
+    <message>
+        <location filename="../qml/page/T_Live.qml" line="24"/>
+        <source>实时视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Live.qml" line="68"/>
+        <source>通道列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Live.qml" line="75"/>
+        <source>收起</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Live.qml" line="75"/>
+        <source>展开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Live.qml" line="88"/>
+        <source>请输入通道名称等关键字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Live.qml" line="103"/>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Live.qml" line="104"/>
+        <source>企业</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>T_Settings</name>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="12"/>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="33"/>
+        <source>友情提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="34"/>
+        <source>此操作需要重启程序才能生效，是否重新启动?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="35"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="36"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="42"/>
+        <source>当前版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="54"/>
+        <source>检查更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="68"/>
+        <source>使用系统应用栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="82"/>
+        <source>沉浸式应用栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="91"/>
+        <source>夜间模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="92"/>
+        <source>跟随系统</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="92"/>
+        <source>浅色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="92"/>
+        <source>深色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="99"/>
+        <source>导航视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="100"/>
+        <source>开放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="100"/>
+        <source>紧凑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="100"/>
+        <source>极简</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="100"/>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="107"/>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>T_SoundBox</name>
     <message>
         <location filename="../qml/page/T_SoundBox.qml" line="21"/>
@@ -1013,9 +1695,57 @@
     </message>
 </context>
 <context>
+    <name>T_Theme</name>
+    <message>
+        <location filename="../qml/page/T_Theme.qml" line="16"/>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Theme.qml" line="69"/>
+        <source>Customize the Theme Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Theme.qml" line="90"/>
+        <source>Dark Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Theme.qml" line="99"/>
+        <source>Native Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Theme.qml" line="108"/>
+        <source>Open Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Theme.qml" line="117"/>
+        <source>Open Blur Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Theme.qml" line="132"/>
+        <source>window effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Theme.qml" line="160"/>
+        <source>window tintOpacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Theme.qml" line="176"/>
+        <source>window blurRadius</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Talvenix::DeviceHK</name>
     <message>
-        <location filename="../src/DeviceHK.cpp" line="40"/>
+        <location filename="../src/DeviceHK.cpp" line="41"/>
         <source>登录失败:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6253,12 +6983,12 @@
 <context>
     <name>Talvenix::LiveChannel</name>
     <message>
-        <location filename="../src/LiveChannel.cpp" line="28"/>
+        <location filename="../src/LiveChannel.cpp" line="29"/>
         <source>设备获取失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/LiveChannel.cpp" line="71"/>
+        <location filename="../src/LiveChannel.cpp" line="72"/>
         <source>拉取视频流...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6282,12 +7012,12 @@
 <context>
     <name>Talvenix::LiveChannel_HK</name>
     <message>
-        <location filename="../src/LiveChannel_HK.cpp" line="36"/>
+        <location filename="../src/LiveChannel_HK.cpp" line="37"/>
         <source>错误:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/LiveChannel_HK.cpp" line="49"/>
+        <location filename="../src/LiveChannel_HK.cpp" line="50"/>
         <source>播放失败:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6295,67 +7025,67 @@
 <context>
     <name>Talvenix::PlayBackChannel</name>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="47"/>
+        <location filename="../src/PlayBackChannel.cpp" line="48"/>
         <source>设备获取失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="52"/>
+        <location filename="../src/PlayBackChannel.cpp" line="53"/>
         <source>设备登录成功!正在调取回放视频...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="123"/>
+        <location filename="../src/PlayBackChannel.cpp" line="121"/>
         <source>已暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="130"/>
+        <location filename="../src/PlayBackChannel.cpp" line="128"/>
         <source>继续回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="137"/>
+        <location filename="../src/PlayBackChannel.cpp" line="135"/>
         <source>慢放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="138"/>
+        <location filename="../src/PlayBackChannel.cpp" line="136"/>
         <source>正常速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="139"/>
+        <location filename="../src/PlayBackChannel.cpp" line="137"/>
         <source>快放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="140"/>
+        <location filename="../src/PlayBackChannel.cpp" line="138"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="141"/>
+        <location filename="../src/PlayBackChannel.cpp" line="139"/>
         <source>关闭声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="149"/>
+        <location filename="../src/PlayBackChannel.cpp" line="147"/>
         <source>跳转至: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="149"/>
+        <location filename="../src/PlayBackChannel.cpp" line="147"/>
         <source>秒</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="161"/>
+        <location filename="../src/PlayBackChannel.cpp" line="159"/>
         <source>回放完成</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel.cpp" line="169"/>
+        <location filename="../src/PlayBackChannel.cpp" line="167"/>
         <source>正在回放...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6371,23 +7101,23 @@
 <context>
     <name>Talvenix::PlayBackChannel_DH</name>
     <message>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="81"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="79"/>
         <source>时间格式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="88"/>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="97"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="86"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="95"/>
         <source>回放失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="88"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="86"/>
         <source>没有空闲的解码端口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="158"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="156"/>
         <source>跳转失败:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6395,62 +7125,62 @@
 <context>
     <name>Talvenix::PlayBackChannel_HK</name>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="63"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="77"/>
         <source>设备登录失败 (LoginId: %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="79"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="93"/>
         <source>时间格式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="98"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="112"/>
         <source>回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="99"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="113"/>
         <source>回放失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="103"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="117"/>
         <source>播放控制失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="111"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="125"/>
         <source>设置回放数据回调失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="128"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="36"/>
         <source>PlayM4_GetPort failed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="130"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="37"/>
         <source>PlayM4_SetStreamOpenMode failed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="132"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="38"/>
         <source>PlayM4_OpenStream failed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="134"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="39"/>
         <source>PlayM4_SetDecCallBackMend failed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="136"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="40"/>
         <source>PlayM4_Play failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="201"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="206"/>
         <source>设置回放时间失败:</source>
         <translation type="unfinished"></translation>
     </message>
