@@ -123,6 +123,11 @@ Rectangle {
         control.initDateTime()
     }
 
+    // What a pane wall calls to free a pane.
+    function close() {
+        control.stop()
+    }
+
     function initDateTime() {
         control.selectedDate = PlaybackDay.dateText(internal.now())
         control.validateTimeRange()
@@ -284,7 +289,7 @@ Rectangle {
                 control.forceActiveFocus()
                 control.mouseClicked()
             }
-            onDoubleClicked: control.mouseDoubleClicked()
+            onDoubleClicked: control.toggleFullScreen()
             onCloseRequested: control.stop()
             leftTools: [
                 PaneButton {

@@ -112,6 +112,109 @@ TestCase {
         testCase.verify(!window.pane.isPlaybackStarted)
     }
 
+    function openPage() {
+        testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/T_PlayBack.qml", width: 1600, height: 900 })
+        testCase.host.show()
+        testCase.tryVerify(() => testCase.host.page && testCase.host.page.table.rowCount > 0, 10000, "channel rows")
+        return testCase.host.page
+    }
+
+    // Channels of no vendor: a pane takes them but reaches no recorder.
+    function madeUpChannel(number) {
+        return { cameraId: "X" + number, nvrId: "XN", channel: number, channelName: "通道" + number, enterpriseName: "测试企业" }
+    }
+
+    function fill(page, count) {
+        for (let i = 1; i <= count; ++i) {
+            testCase.ignoreWarning(/Unsupported device type: 0/)
+            page.wall.playChannel(testCase.madeUpChannel(i))
+        }
+    }
+
+    function panes(page) {
+        return Array.from({ length: page.wall.maxPlayer }, (_, i) => page.wall.pane(i))
+    }
+
+    function test_pageOpensOnYesterday() {
+        const page = testCase.openPage()
+        const yesterday = PlaybackDay.yesterday()
+        testCase.compare(page.title, "视频回放")
+        testCase.compare([page.selectedDate, page.selectedStartTime, page.wall.maxPlayer], [yesterday, "00:00:00", 4])
+        testCase.verify(!page.timeline.visible)
+        testCase.verify(testCase.panes(page).every(pane => pane.selectedDate === yesterday && pane.sliderMax === 1440))
+        testCase.mouseClick(testCase.findChild(page.wall, "timeControlsButton"))
+        testCase.verify(page.timeline.visible)
+        testCase.verify(!testCase.findChild(page.wall, "playPageButton").visible)
+        testCase.verify(!testCase.findChild(page.wall, "settingsButton").visible)
+        testCase.verify(!testCase.findChild(page.wall, "countButton6"))
+    }
+
+    // A camera from the list replays the day and minute the page shows, not today.
+    function test_channelStartsOnThePagesDayAndMinute_data() {
+        return [
+            { tag: "the page's day", move: page => {}, start: "00:00:00", minutes: 0 },
+            { tag: "a minute on the common timeline", move: page => page.updateTimeSliderValue(725), start: "12:05:00", minutes: 725 },
+            { tag: "another day", move: page => page.chooseDate(PlaybackDay.dateText(new Date(2026, 0, 5))), start: "00:00:00",
+              minutes: 0, date: "2026-01-05" }
+        ]
+    }
+
+    function test_channelStartsOnThePagesDayAndMinute(data) {
+        const page = testCase.openPage()
+        data.move(page)
+        testCase.fill(page, 1)
+        const pane = page.wall.pane(0)
+        testCase.compare(pane._cameraid, "X1")
+        testCase.compare(pane.selectedDate, data.date || PlaybackDay.yesterday())
+        testCase.compare(pane.selectedStartTime, data.start)
+        testCase.compare(pane.timeSliderValue, data.minutes)
+        testCase.compare(page.wall.nSelGrid, 1)
+    }
+
+    function test_fourPanesToOneStopsTheRest() {
+        const page = testCase.openPage()
+        testCase.fill(page, 4)
+        testCase.verify(testCase.panes(page).every((pane, i) => pane._cameraid === "X" + (i + 1)))
+        testCase.mouseClick(testCase.findChild(page.wall, "countButton1"))
+        testCase.compare(page.wall.maxPlayer, 1)
+        testCase.compare(page.wall.pane(0)._cameraid, "X1")
+        for (let i = 1; i < 4; ++i) {
+            testCase.compare(page.wall.pane(i)._cameraid, "", "pane " + i)
+            testCase.verify(!page.wall.pane(i).isPlaybackStarted)
+        }
+    }
+
+    // What the common timeline does reaches every pane.
+    function test_commonTimelineReachesEveryPane_data() {
+        return [
+            { tag: "date", act: page => page.timeline.dateAccepted("2026-01-05"), date: "2026-01-05", minutes: 0, start: "00:00:00" },
+            { tag: "drag", act: page => page.timeline.moved(600), minutes: 600, start: "10:00:00" },
+            { tag: "release", act: page => page.timeline.released(601), minutes: 601, start: "10:01:00" }
+        ]
+    }
+
+    function test_commonTimelineReachesEveryPane(data) {
+        const page = testCase.openPage()
+        testCase.fill(page, 4)
+        // Each pane with a camera replays again, except while the handle is dragged.
+        for (let i = 0; i < (data.tag === "drag" ? 0 : 4); ++i)
+            testCase.ignoreWarning(/Unsupported device type: 0/)
+        data.act(page)
+        testCase.compare(page.selectedStartTime, data.start)
+        for (const pane of testCase.panes(page)) {
+            testCase.compare(pane.selectedDate, data.date || PlaybackDay.yesterday(), pane.objectName)
+            testCase.compare(pane.timeSliderValue, data.minutes, pane.objectName)
+            testCase.compare(pane.selectedStartTime, data.start, pane.objectName)
+            testCase.compare(pane._cameraid !== "", true, pane.objectName)
+        }
+    }
+
+    Component {
+        id: hostComponent
+
+        PageHost {}
+    }
+
     SimBackend {
         id: sim
     }
