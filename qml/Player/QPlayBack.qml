@@ -271,6 +271,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: timeline.top
+        // The handle's time shows above the timeline, below the video and its tool bar.
+        anchors.bottomMargin: 24
 
         VideoOutput {
             id: output

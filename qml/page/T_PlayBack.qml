@@ -113,6 +113,8 @@ ContentPage {
                 objectName: "commonTimeline"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 50
+                // Room for the handle's time above it.
+                Layout.topMargin: 24
                 visible: page.timeControlsVisible
                 selectedDate: page.selectedDate
                 sliderMax: page.sliderMax

@@ -209,6 +209,42 @@ TestCase {
         }
     }
 
+    function save(item, file) {
+        let saved = false
+        item.grabToImage(result => saved = result.saveToFile(file))
+        testCase.tryVerify(() => saved, 10000, file)
+    }
+
+    // The page with its common timeline and the calendar open over it, at full size and
+    // at the smallest the main window allows.
+    function test_screenshots_data() {
+        return [
+            { tag: "light-1920x1080", dark: false, width: 1920, height: 1080, count: 4 },
+            { tag: "dark-1920x1080", dark: true, width: 1920, height: 1080, count: 4 },
+            { tag: "light-800x600", dark: false, width: 800, height: 600, count: 1 },
+            { tag: "dark-800x600", dark: true, width: 800, height: 600, count: 1 }
+        ]
+    }
+
+    function test_screenshots(data) {
+        FluTheme.darkMode = data.dark ? FluThemeType.Dark : FluThemeType.Light
+        const page = testCase.openPage()
+        testCase.host.width = data.width
+        testCase.host.height = data.height
+        page.wall.setPaneCount(data.count)
+        page.timeControlsVisible = true
+        page.updateTimeSliderValue(615)
+        testCase.waitForRendering(testCase.host.contentItem)
+        testCase.save(testCase.host.contentItem, "playback-page-" + data.tag + ".png")
+        const calendar = page.timeline.calendar
+        testCase.mouseClick(calendar)
+        testCase.tryCompare(calendar.popup, "opened", true)
+        testCase.waitForRendering(testCase.host.contentItem)
+        testCase.save(testCase.host.contentItem, "playback-calendar-" + data.tag + ".png")
+        calendar.popup.close()
+        FluTheme.darkMode = FluThemeType.Light
+    }
+
     Component {
         id: hostComponent
 
