@@ -166,11 +166,10 @@ TestCase {
         const row = testCase.channels(page, "N003", 1)[0]
         pane.playBack(...PlayerArguments.live("playBackPage", row, row), PlaybackDay.yesterday(), 750)
         testCase.compare([pane.isToday, pane.selectedEndTime], [true, "13:20:00"])
-        const seen = []
-        pane.player.showMessage.connect((shown, text) => seen.push(text))
-        testCase.tryVerify(() => seen.indexOf("回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。") >= 0, 30000,
-                           "the recorder's answer")
-        testCase.verify(pane.statusText !== "")
+        testCase.tryCompare(pane, "statusText", "回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。", 30000)
+        // Nothing that follows covers the recorder's reason.
+        testCase.wait(500)
+        testCase.compare(pane.statusText, "回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。")
         for (let i = 0; i < 5; ++i)
             pane.tick()
         testCase.compare(pane.timeSliderValue, 750)
