@@ -81,6 +81,17 @@ TestCase {
         testCase.verify(pane.isToday)
         testCase.verify(!pane.showTitleBar)
         testCase.compare([window.minimumWidth, window.minimumHeight], [500, 312])
+        // The smallest window still shows its timeline whole.
+        window.showNormal()
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        window.pane.showToolBar(true)
+        for (const dark of [false, true]) {
+            FluTheme.darkMode = dark ? FluThemeType.Dark : FluThemeType.Light
+            testCase.waitForRendering(window.contentItem)
+            testCase.save(window.contentItem, "playback-window-" + (dark ? "dark" : "light") + "-minimum.png")
+        }
+        FluTheme.darkMode = FluThemeType.Light
         // Closing the window ends the replay.
         window.close()
         testCase.compare(FluRouter.windows("/PlayBackWindow").length, 0)
