@@ -84,7 +84,8 @@ QString PlayBackChannel_HK::lastErrorText() const
 }
 
 // A failing step is reported and the opening goes on, so the last failure is the one the
-// user sees; only a fully opened playback enters the handle table.
+// user sees; only a fully opened playback enters the handle table. A replay the recorder
+// refused has no handle, and nothing is tried on it.
 void PlayBackChannel_HK::openPlayback()
 {
     QDateTime begin;
@@ -105,14 +106,16 @@ void PlayBackChannel_HK::openPlayback()
     const HCNetSdk &sdk = HCNetSdk::instance();
     const LONG handle = sdk.playBackByTimeV40(LONG(m_loginId), &request);
     m_playHandle = handle;
-    bool failed = false;
+    // The recorder's reason is what the user must read, not the failures of calls on a
+    // handle that does not exist.
     if (handle < 0) {
         const DWORD code = sdk.lastError();
         Q_EMIT showMessage(true, code == kNoRecordings || code == 0
                                      ? tr("回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。")
                                      : tr("回放失败:") + ErrorMessage::getHKErrorMessage(int(code)));
-        failed = true;
+        return;
     }
+    bool failed = false;
     if (!sdk.playBackControlV40(handle, NET_DVR_PLAYSTART, nullptr, 0, nullptr, nullptr)) {
         Q_EMIT showMessage(true, tr("播放控制失败:") + lastErrorText());
         failed = true;

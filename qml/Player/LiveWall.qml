@@ -5,7 +5,8 @@ import "../global"
 
 // The panes of a multi-pane screen and the bar below them: paging through the loaded
 // channels, stopping all, the pane count, the stream for new channels and full screen.
-// The screen gives the channel rows and how a row becomes a pane's `play` arguments.
+// The screen gives the channel rows and how a row becomes a pane's `play` arguments;
+// a replay screen gives its own panes, counts and start, and keeps fewer buttons.
 Item {
     id: control
 
@@ -21,6 +22,17 @@ Item {
     // The loaded channel rows and `row => [title, server id, ...]` for a pane's `play`.
     property var channels: []
     property var argumentsOf: row => []
+    // How a pane starts the arguments of a row.
+    property var startIn: (pane, args) => pane.play(...args)
+    // A pane with `close()`, `_cameraid`, `isPlaying`, `isFullScreen` and the mouse signals.
+    property Component paneComponent: livePane
+    property var counts: PaneLayout.counts
+    property int paneTotal: PaneLayout.paneTotal
+    property bool savesCount: true
+    property bool paging: true
+    property bool offersSettings: true
+    // Buttons of the screen's own, after "全部停止".
+    property alias tools: screenTools.data
     readonly property var selectedPane: paneRepeater.count > control.nSelGrid ? paneRepeater.itemAt(control.nSelGrid) : null
     readonly property alias paneCount: paneRepeater.count
 
@@ -38,7 +50,7 @@ Item {
                 return
             }
         }
-        control.pane(control.nSelGrid).play(...args)
+        control.startIn(control.pane(control.nSelGrid), args)
         control.nSelGrid = (control.nSelGrid + 1) % control.maxPlayer
     }
 
@@ -46,7 +58,7 @@ Item {
         control.currentPage = Math.max(1, Math.min(page, control.totalPages))
         control.stopAll()
         const rows = PaneLayout.pageRows(control.channels, control.currentPage, control.maxPlayer)
-        rows.forEach((row, index) => control.pane(index).play(...control.argumentsOf(row)))
+        rows.forEach((row, index) => control.startIn(control.pane(index), control.argumentsOf(row)))
     }
 
     function stopAll() {
@@ -55,14 +67,15 @@ Item {
     }
 
     function setPaneCount(count) {
-        if (PaneLayout.counts.indexOf(count) < 0)
+        if (control.counts.indexOf(count) < 0)
             return
         control.nSelGrid = 0
         control.singleFullscreenIndex = -1
-        for (let i = count; i < PaneLayout.paneTotal; ++i)
+        for (let i = count; i < control.paneTotal; ++i)
             control.pane(i).close()
         control.maxPlayer = count
-        PlayerSetting.saveVideoSplitCount(count)
+        if (control.savesCount)
+            PlayerSetting.saveVideoSplitCount(count)
     }
 
     // The screen's fold button and Escape in a full-screen pane share this.
@@ -77,8 +90,11 @@ Item {
         for (let i = 0; i < paneRepeater.count; ++i)
             control.pane(i).isFullScreen = i === control.singleFullscreenIndex
     }
-    Component.onCompleted: control.maxPlayer = PlayerSetting.acceptedPaneCount(
-                               PlayerSetting.getVideoSplitCount(PaneLayout.defaultCount), PaneLayout.counts, PaneLayout.defaultCount)
+    Component.onCompleted: {
+        if (control.savesCount)
+            control.maxPlayer = PlayerSetting.acceptedPaneCount(PlayerSetting.getVideoSplitCount(PaneLayout.defaultCount),
+                                                                PaneLayout.counts, PaneLayout.defaultCount)
+    }
 
     QtObject {
         id: internal
@@ -110,6 +126,23 @@ Item {
                            cell.span * internal.cellWidth, cell.span * internal.cellHeight)
         }
 
+        // The pane sits in its cell and tells the wall about clicks.
+        function place(index, pane) {
+            pane.objectName = "pane" + index
+            pane.x = Qt.binding(() => internal.geometry(index).x + 1)
+            pane.y = Qt.binding(() => internal.geometry(index).y + 1)
+            pane.width = Qt.binding(() => internal.geometry(index).width - 2)
+            pane.height = Qt.binding(() => internal.geometry(index).height - 2)
+            pane.visible = Qt.binding(() => internal.shown(index))
+            pane.mouseClicked.connect(() => control.nSelGrid = index)
+            pane.mouseDoubleClicked.connect(() => {
+                control.nSelGrid = index
+                control.singleFullscreenIndex = pane.isFullScreen ? index : -1
+            })
+            if (pane.playbackRequested)
+                pane.playbackRequested.connect(() => internal.openPlayback(pane))
+        }
+
         function shown(index) {
             return index < control.maxPlayer && (control.singleFullscreenIndex < 0 || control.singleFullscreenIndex === index)
         }
@@ -129,27 +162,9 @@ Item {
         Repeater {
             id: paneRepeater
 
-            model: PaneLayout.paneTotal
-
-            delegate: QPlayCamera {
-                id: pane
-
-                required property int index
-                readonly property rect cell: internal.geometry(pane.index)
-
-                objectName: "pane" + pane.index
-                x: pane.cell.x + 1
-                y: pane.cell.y + 1
-                width: pane.cell.width - 2
-                height: pane.cell.height - 2
-                visible: internal.shown(pane.index)
-                onMouseClicked: control.nSelGrid = pane.index
-                onMouseDoubleClicked: {
-                    control.nSelGrid = pane.index
-                    control.singleFullscreenIndex = pane.isFullScreen ? pane.index : -1
-                }
-                onPlaybackRequested: internal.openPlayback(pane)
-            }
+            model: control.paneTotal
+            delegate: control.paneComponent
+            onItemAdded: (index, item) => internal.place(index, item)
         }
 
         // Drawn over the video, which would cover the pane's own border.
@@ -189,6 +204,7 @@ Item {
 
             WallButton {
                 objectName: "playPageButton"
+                visible: control.paging
                 label: qsTr("播放当前页")
                 glyph: FluentIcons.Play
                 compact: internal.compact
@@ -203,10 +219,17 @@ Item {
                 onClicked: control.stopAll()
             }
 
+            Row {
+                id: screenTools
+
+                spacing: 6
+            }
+
             FluIconButton {
                 id: previousPageButton
 
                 objectName: "previousPageButton"
+                visible: control.paging
                 height: 36
                 iconSource: FluentIcons.ChevronLeft
                 text: qsTr("上一页")
@@ -217,6 +240,7 @@ Item {
 
             FluText {
                 objectName: "pageText"
+                visible: control.paging
                 height: 36
                 verticalAlignment: Text.AlignVCenter
                 text: control.currentPage + "/" + control.totalPages
@@ -226,6 +250,7 @@ Item {
                 id: nextPageButton
 
                 objectName: "nextPageButton"
+                visible: control.paging
                 height: 36
                 iconSource: FluentIcons.ChevronRight
                 text: qsTr("下一页")
@@ -240,7 +265,7 @@ Item {
             }
 
             Repeater {
-                model: PaneLayout.counts
+                model: control.counts
 
                 delegate: FluIconButton {
                     id: countButton
@@ -270,6 +295,7 @@ Item {
 
             WallButton {
                 objectName: "settingsButton"
+                visible: control.offersSettings
                 label: qsTr("设置")
                 glyph: FluentIcons.Settings
                 compact: internal.compact
@@ -315,5 +341,11 @@ Item {
                 }
             }
         }
+    }
+
+    Component {
+        id: livePane
+
+        QPlayCamera {}
     }
 }

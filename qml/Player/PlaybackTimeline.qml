@@ -97,11 +97,14 @@ Rectangle {
                     ctx.fill()
                     ctx.fillStyle = ticks.dark ? "#b0b0b0" : "#606060"
                     ctx.font = "11px sans-serif"
+                    // A narrow bar labels fewer hours rather than overlapping them.
+                    const fourHours = ticks.width / 6
+                    const labelEvery = fourHours >= 40 ? 4 : fourHours >= 20 ? 8 : 12
                     for (let hour = 0; hour <= 24; ++hour) {
                         const x = Math.round(hour * (ticks.width - 1) / 24) + 0.5
                         const length = hour % 24 === 0 ? 24 : hour % 4 === 0 ? 20 : 10
                         ctx.fillRect(x - 0.5, line, 1, length)
-                        if (hour % 4 === 0 && hour < 24) {
+                        if (hour % labelEvery === 0 && hour < 24) {
                             ctx.textAlign = hour === 0 ? "left" : "center"
                             ctx.fillText(String(hour).padStart(2, "0") + ":00", hour === 0 ? 0 : x, line + 36)
                         }

@@ -28,11 +28,10 @@ Rectangle {
     property var soundBox: ({})
     property bool showVoiceButton: false
     readonly property alias player: player
-    readonly property bool toolBarShown: toolBar.shown
-    readonly property bool titleBarShown: titleBar.shown
-    readonly property string statusText: status.visible ? status.text : ""
-    // A pane too small for its bars shows none; full screen gives it the room.
-    readonly property bool roomForBars: control.width >= 260 && control.height >= 110
+    readonly property bool toolBarShown: chrome.toolBarShown
+    readonly property bool titleBarShown: chrome.titleBarShown
+    readonly property string statusText: chrome.statusText
+    readonly property bool roomForBars: chrome.roomForBars
 
     signal errHandle(string text)
     signal mouseClicked()
@@ -41,7 +40,7 @@ Rectangle {
 
     function play(title, nvrId, cameraId, devicetype, ip, port, username, pwd, channel, mainStream) {
         control.close()
-        status.visible = false
+        chrome.showStatus(false, "")
         control._channelName = title
         control._nvrid = nvrId
         control._cameraid = cameraId
@@ -61,14 +60,14 @@ Rectangle {
         if (!control.isPlaying)
             return
         internal.releasePtz()
-        internal.quietly(() => player.close())
+        chrome.quietly(() => player.close())
         control.isPlaying = false
     }
 
     function restart() {
         if (control.isPlaying)
             return
-        internal.quietly(() => player.start(control._nvrid, control._cameraid, control._devicetype, control._ip, control._port,
+        chrome.quietly(() => player.start(control._nvrid, control._cameraid, control._devicetype, control._ip, control._port,
                                             control._username, control._pwd, control._channel, control.isMainStream))
         control.isPlaying = true
     }
@@ -87,9 +86,9 @@ Rectangle {
         control.isMainStream = false
         control.soundBox = {}
         control.showVoiceButton = false
-        status.visible = false
+        chrome.showStatus(false, "")
         if (control.isPlaying)
-            internal.quietly(() => player.close())
+            chrome.quietly(() => player.close())
         control.isPlaying = false
     }
 
@@ -117,20 +116,11 @@ Rectangle {
     }
 
     function takeScreenshot() {
-        if (!control.isPlaying) {
-            internal.info(qsTr("未在播放状态，无法截图"))
-            return ""
-        }
-        const path = player.takeScreenshotWithPath("截图_" + Qt.formatDateTime(new Date(), "yyyyMMdd_HHmmss") + ".png")
-        internal.info(path !== "" ? qsTr("截图已保存: ") + path : qsTr("截图保存失败"), 3000)
-        return path
+        return chrome.screenshot(player, control.isPlaying, "截图_")
     }
 
-    // The bars show for a while, and only over a camera.
     function showToolBar(flag) {
-        internal.barsShown = flag && control._cameraid !== ""
-        if (internal.barsShown)
-            hideTimer.restart()
+        chrome.showBars(flag)
     }
 
     function openSoundBox() {
@@ -160,49 +150,24 @@ Rectangle {
     QtObject {
         id: internal
 
-        property bool barsShown: false
         property var heldPtz: null
-
-        function quietly(call) {
-            try {
-                call()
-            } catch (error) {
-                console.info("player:", error)
-            }
-        }
 
         function releasePtz() {
             const held = internal.heldPtz
             internal.heldPtz = null
             if (held && control.isPlaying)
-                internal.quietly(() => player.ptzControl(held.direction, PTZ.ptzActionStop, held.speed))
-        }
-
-        function info(text, duration) {
-            const window = control.Window.window
-            if (window && typeof window.showInfo === "function")
-                window.showInfo(text, duration)
-        }
-
-        // Commands run after the click handler has returned.
-        function later(command) {
-            Qt.callLater(command)
+                chrome.quietly(() => player.ptzControl(held.direction, PTZ.ptzActionStop, held.speed))
         }
 
         function switchStream() {
             control.isMainStream = !control.isMainStream
-            internal.info(control.isMainStream ? qsTr("切换主码流") : qsTr("切换子码流"))
+            chrome.info(control.isMainStream ? qsTr("切换主码流") : qsTr("切换子码流"))
             control.pause()
             control.restart()
         }
 
         function switchSound() {
-            control.isOpenSound = !control.isOpenSound
-            if (control.isOpenSound)
-                player.openSound()
-            else
-                player.closeSound()
-            internal.info(control.isOpenSound ? qsTr("开启声音") : qsTr("静音"))
+            control.isOpenSound = chrome.switchSound(player, !control.isOpenSound)
         }
 
         function readSoundBox(result, context) {
@@ -236,10 +201,7 @@ Rectangle {
         id: player
 
         videoSink: output.videoSink
-        onShowMessage: (isShow, msg) => {
-            status.text = msg
-            status.visible = isShow
-        }
+        onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg)
         onErrorMessage: msg => control.errHandle(msg)
     }
 
@@ -250,130 +212,70 @@ Rectangle {
         onFailed: (code, errorString, result) => console.info("获取音箱出错:", code, errorString)
     }
 
-    Timer {
-        id: hideTimer
+    PaneChrome {
+        id: chrome
 
-        interval: 3000
-        onTriggered: internal.barsShown = false
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        onEntered: control.showToolBar(true)
+        title: control._channelName
+        assigned: control._cameraid !== ""
+        showTitleBar: control.showTitleBar
         onClicked: {
             control.forceActiveFocus()
-            control.showToolBar(true)
             control.mouseClicked()
         }
         onDoubleClicked: control.toggleFullScreen()
-    }
-
-    PaneStatus {
-        id: status
-
-        visible: false
-    }
-
-    PaneBar {
-        id: titleBar
-
-        objectName: "titleBar"
-        width: control.width
-        atTop: true
-        shown: internal.barsShown && control.showTitleBar && control._cameraid !== "" && control.roomForBars
-
-        Text {
-            anchors.left: parent.left
-            anchors.right: closeButton.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: control._channelName
-            color: "#FFFFFF"
-            font.pixelSize: 13
-            elide: Text.ElideRight
-        }
-
-        PaneButton {
-            id: closeButton
-
-            objectName: "closeButton"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            iconSource: FluentIcons.ChromeClose
-            text: qsTr("关闭")
-            onClicked: internal.later(() => control.close())
-        }
-    }
-
-    PaneBar {
-        id: toolBar
-
-        objectName: "toolBar"
-        width: control.width
-        atTop: false
-        shown: internal.barsShown && control._cameraid !== "" && control.roomForBars
-
-        Row {
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-
+        onCloseRequested: control.close()
+        leftTools: [
             PaneButton {
                 objectName: "pauseButton"
                 iconSource: control.isPlaying ? FluentIcons.Pause : FluentIcons.Play
                 text: control.isPlaying ? qsTr("暂停") : qsTr("播放")
-                onClicked: internal.later(() => control.isPlaying ? control.pause() : control.restart())
-            }
+                onClicked: chrome.later(() => control.isPlaying ? control.pause() : control.restart())
+            },
 
             PaneButton {
                 objectName: "playbackButton"
                 visible: control.showPlaybackButton
                 iconSource: FluentIcons.History
                 text: qsTr("回放")
-                onClicked: internal.later(() => control.playbackRequested())
-            }
+                onClicked: chrome.later(() => control.playbackRequested())
+            },
 
             PaneButton {
                 objectName: "voiceButton"
                 visible: control.showVoiceButton
                 iconSource: FluentIcons.Megaphone
                 text: qsTr("喊话")
-                onClicked: internal.later(() => control.openSoundBox())
+                onClicked: chrome.later(() => control.openSoundBox())
             }
-        }
-
-        Row {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-
+        ]
+        rightTools: [
             PaneButton {
                 objectName: "streamButton"
                 iconSource: control.isMainStream ? FluentIcons.TVMonitorSelected : FluentIcons.TVMonitor
                 text: control.isMainStream ? qsTr("主码流") : qsTr("子码流")
-                onClicked: internal.later(() => internal.switchStream())
-            }
+                onClicked: chrome.later(() => internal.switchStream())
+            },
 
             PaneButton {
                 objectName: "screenshotButton"
                 iconSource: FluentIcons.Screenshot
                 text: qsTr("截图")
-                onClicked: internal.later(() => control.takeScreenshot())
-            }
+                onClicked: chrome.later(() => control.takeScreenshot())
+            },
 
             PaneButton {
                 objectName: "soundButton"
                 iconSource: control.isOpenSound ? FluentIcons.Volume : FluentIcons.Mute
                 text: control.isOpenSound ? qsTr("静音") : qsTr("开启声音")
-                onClicked: internal.later(() => internal.switchSound())
-            }
+                onClicked: chrome.later(() => internal.switchSound())
+            },
 
             PaneButton {
                 objectName: "fullScreenButton"
                 iconSource: control.isFullScreen ? FluentIcons.BackToWindow : FluentIcons.FullScreen
                 text: control.isFullScreen ? qsTr("退出全屏") : qsTr("全屏")
-                onClicked: internal.later(() => control.toggleFullScreen())
+                onClicked: chrome.later(() => control.toggleFullScreen())
             }
-        }
+        ]
     }
 }

@@ -8,6 +8,7 @@ LatestRequest {
     id: control
 
     property string refusalText: "数据获取失败: "
+    property string failureText: "数据获取失败:"
 
     signal record(var data)
 
@@ -19,7 +20,7 @@ LatestRequest {
             internal.tell(internal.reason(result))
     }
     onFailed: (status, errorString, result) => {
-        console.error("数据获取失败:", status, errorString)
+        console.error(control.failureText, status, errorString)
         internal.tell(errorString || qsTr("数据获取失败"))
     }
 

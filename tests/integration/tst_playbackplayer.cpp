@@ -215,8 +215,7 @@ private Q_SLOTS:
         const QString otherDay = QStringLiteral("2026-03-15 08:00:00");
         QTest::newRow("Hikvision, no recordings")
             << int(DeviceTypeHK) << otherDay << "admin123"
-            << QStringList({"+回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。", "+播放控制失败:",
-                            "+设置回放数据回调失败:"});
+            << QStringList({"+回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。"});
         QTest::newRow("Dahua, no recordings") << int(DeviceTypeDH) << otherDay << "admin123"
                                               << QStringList({"+回放失败:"});
         QTest::newRow("Hikvision, not a time") << int(DeviceTypeHK) << "2026-13-45 08:00:00" << "admin123"

@@ -9,7 +9,7 @@
 #include <QVariantList>
 
 // The emulated recorders of a SimBackend's demo devices, in-process, so a document can
-// watch their live video and the test can see what reached them (viewers, PTZ).
+// watch their live video and the test can see what reached them (viewers, PTZ, replay commands).
 class SimRecorderFarm : public QObject
 {
     Q_OBJECT
@@ -48,6 +48,23 @@ public:
     {
         const NorvaleSim::Recorder *recorder = m_farm.recorder(deviceId);
         return recorder ? recorder->sessions() : -1;
+    }
+
+    Q_INVOKABLE int playbackViewers(const QString &deviceId) const
+    {
+        const NorvaleSim::Recorder *recorder = m_farm.recorder(deviceId);
+        return recorder ? recorder->playbackViewers() : -1;
+    }
+
+    // Every replay command the device received (pause, resume, speed=level, ...), oldest first.
+    Q_INVOKABLE QStringList playbackControls(const QString &deviceId) const
+    {
+        QStringList controls;
+        if (const NorvaleSim::Recorder *recorder = m_farm.recorder(deviceId)) {
+            for (const std::string &control : recorder->playbackControls())
+                controls.append(QString::fromStdString(control));
+        }
+        return controls;
     }
 
     // A stalled recorder holds every reply and stream, with the connections kept open.

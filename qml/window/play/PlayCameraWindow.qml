@@ -8,10 +8,10 @@ import "qrc:/qml/global"
 FluWindow {
     id: window
 
-    property string nvrId: ""
-    property string cameraId: ""
-    property var server: null
-    property var camera: null
+    readonly property alias nvrId: records.nvrId
+    readonly property alias cameraId: records.cameraId
+    readonly property alias server: records.server
+    readonly property alias camera: records.camera
     property bool ptzShown: false
     readonly property alias pane: pane
     readonly property alias ptzPanel: ptzPanel
@@ -30,49 +30,15 @@ FluWindow {
             window.width = argument.width
             window.height = argument.height
         }
-        const args = argument.args || {}
-        internal.ask(args.nvrId, "nvrId", "server", serverQuery, GlobalModel.getDeviceEntity)
-        internal.ask(args.cameraId, "cameraId", "camera", cameraQuery, GlobalModel.getChannelEntity)
+        records.ask(argument.args || {})
     }
 
-    QtObject {
-        id: internal
+    CameraRecords {
+        id: records
 
-        // A new id forgets the record it had and asks for the new one.
-        function ask(id, idProperty, recordProperty, query, url) {
-            if (id === undefined || String(id) === window[idProperty])
-                return
-            window[idProperty] = String(id)
-            window[recordProperty] = null
-            query.send(BackendApi.entityUrl(url, window[idProperty]), {}, {})
-        }
-
-        function playWhenComplete() {
-            if (!window.server || !window.camera || String(window.server.nvrId) !== window.nvrId
-                    || String(window.camera.cameraId) !== window.cameraId)
-                return
-            pane.play(...PlayerArguments.live("cameraWindow", window.server, window.camera))
-        }
-    }
-
-    EntityQuery {
-        id: serverQuery
-
-        refusalText: "获取设备失败: "
-        onRecord: data => {
-            window.server = data
-            internal.playWhenComplete()
-        }
-    }
-
-    EntityQuery {
-        id: cameraQuery
-
-        refusalText: "获取通道失败: "
-        onRecord: data => {
-            window.camera = data
-            internal.playWhenComplete()
-        }
+        serverRefusalText: "获取设备失败: "
+        cameraRefusalText: "获取通道失败: "
+        onComplete: (server, camera) => pane.play(...PlayerArguments.live("cameraWindow", server, camera))
     }
 
     QPlayCamera {

@@ -1,0 +1,375 @@
+import QtQuick
+import QtMultimedia
+import FluentUI
+import Norvale 1.0
+import "../global"
+
+// One camera replayed: the video with the pane's bars and status, and below it the day's
+// timeline whose handle follows the replay at its speed.
+Rectangle {
+    id: control
+
+    property string _nvrid: ""
+    property string _cameraid: ""
+    property int _devicetype: 0
+    property string _ip: ""
+    property int _port: 8000
+    property string _username: ""
+    property string _pwd: ""
+    property int _channel: -1
+    property string _channelName: ""
+    property string selectedDate: PlaybackDay.dateText(new Date())
+    property string selectedStartTime: "00:00:00"
+    property string selectedEndTime: "23:59:59"
+    property real timeSliderValue: 0
+    property real sliderMax: 1440
+    property bool isToday: false
+    property bool isPlaybackStarted: false
+    property bool isPlaying: false
+    property bool isFullScreen: false
+    property bool isOpenSound: false
+    property bool showTitleBar: true
+    property real playbackSpeed: 1.0
+    // The moment the day's limits are judged against; null for the clock on the wall.
+    property var now: null
+    // How often the handle moves on; tests step it themselves through `tick()`.
+    property int tickInterval: 1000
+    readonly property alias player: player
+    readonly property alias timeline: timeline
+    readonly property bool toolBarShown: chrome.toolBarShown
+    readonly property bool titleBarShown: chrome.titleBarShown
+    readonly property string statusText: chrome.statusText
+    readonly property bool clockRunning: progressTimer.running
+
+    signal errHandle()
+    signal dateChanged(string date)
+    signal timeChanged(string time)
+    signal mouseClicked()
+    signal mouseDoubleClicked()
+
+    // `date` ("yyyy-MM-dd") and `minutes`, when given, are where the replay starts;
+    // otherwise it starts today at 00:00.
+    function playBack(title, nvrId, cameraId, devicetype, ip, port, username, pwd, channel, mainStream, date, minutes) {
+        control.stop()
+        if (date)
+            control.chooseDate(date)
+        if (minutes)
+            control.updateTimeSliderValue(minutes)
+        control._channelName = title
+        control._nvrid = nvrId
+        control._cameraid = cameraId
+        control._devicetype = devicetype || 0
+        control._ip = ip || ""
+        control._port = port || 8000
+        control._username = username || ""
+        control._pwd = pwd || ""
+        control._channel = channel
+        chrome.showStatus(false, "")
+        control.startPlaybackWithTime()
+    }
+
+    // Replays are always asked for in the sub stream.
+    function startPlaybackWithTime() {
+        if (control._nvrid === "" || control._cameraid === "")
+            return
+        internal.refreshLimits()
+        const end = control.isToday ? control.selectedEndTime : "23:59:59"
+        player.playBack(control._channelName, control._nvrid, control._cameraid, control._devicetype, control._ip,
+                        control._port, control._username, control._pwd, control._channel, false,
+                        control.selectedDate + " " + control.selectedStartTime, control.selectedDate + " " + end)
+        // Set after the call: the player reports "Stopped" for the replay it ends first.
+        control.isPlaybackStarted = true
+        if (control.isPlaying)
+            progressTimer.restart()
+    }
+
+    function pause() {
+        if (control.isPlaying)
+            chrome.quietly(() => player.pause())
+    }
+
+    // A paused replay goes on; one that stopped or failed is asked for again.
+    function resume() {
+        if (control.isPlaying)
+            return
+        if (internal.paused)
+            chrome.quietly(() => player.resume())
+        else
+            control.restart()
+    }
+
+    function restart() {
+        if (!control.isPlaying)
+            control.startPlaybackWithTime()
+    }
+
+    function stop() {
+        const held = control.isPlaying || control.isPlaybackStarted
+        control._nvrid = ""
+        control._cameraid = ""
+        control._devicetype = 0
+        control._ip = ""
+        control._port = 8000
+        control._username = ""
+        control._pwd = ""
+        control._channel = -1
+        control._channelName = ""
+        control.isPlaybackStarted = false
+        chrome.showStatus(false, "")
+        if (held)
+            chrome.quietly(() => player.stop())
+        control.isPlaying = false
+        progressTimer.stop()
+        control.initDateTime()
+    }
+
+    // What a pane wall calls to free a pane.
+    function close() {
+        control.stop()
+    }
+
+    function initDateTime() {
+        control.selectedDate = PlaybackDay.dateText(internal.now())
+        control.validateTimeRange()
+    }
+
+    // A day after today is refused; the same day again replays it from 00:00.
+    function chooseDate(date) {
+        if (date > PlaybackDay.dateText(internal.now()))
+            return
+        if (date === control.selectedDate)
+            internal.dayChanged()
+        else
+            control.selectedDate = date
+    }
+
+    function validateTimeRange() {
+        internal.moveTo(0)
+        internal.refreshLimits()
+        control.selectedStartTime = PlaybackDay.startTime(0)
+    }
+
+    function updateTimeSliderValue(minutes, replay) {
+        internal.moveTo(minutes)
+        control.selectedStartTime = PlaybackDay.startTime(control.timeSliderValue)
+        control.timeChanged(control.selectedStartTime)
+        if (replay && control._cameraid !== "")
+            control.startPlaybackWithTime()
+    }
+
+    // One second of the replay: the handle moves on by the speed, while the recorder
+    // delivers (nothing shown over the video) and the user is not holding it.
+    function tick() {
+        if (!control.isPlaying || !control.isPlaybackStarted || chrome.statusShown || timeline.dragging)
+            return
+        const last = Math.floor(control.sliderMax)
+        internal.moveTo(Math.min(control.timeSliderValue + control.playbackSpeed / 60, last))
+        if (control.timeSliderValue < last)
+            return
+        control.isPlaybackStarted = false
+        chrome.quietly(() => player.stop())
+        control.isPlaying = false
+        progressTimer.stop()
+    }
+
+    function setSpeed(speed) {
+        const choice = internal.speeds[speed]
+        if (!choice)
+            return
+        player[choice.call]()
+        control.playbackSpeed = speed
+        chrome.info(choice.text)
+    }
+
+    function takeScreenshot() {
+        return chrome.screenshot(player, control.isPlaying, "回放截图_")
+    }
+
+    function showToolBar(flag) {
+        chrome.showBars(flag)
+    }
+
+    function toggleFullScreen() {
+        control.isFullScreen = !control.isFullScreen
+        control.mouseDoubleClicked()
+    }
+
+    color: "#000000"
+    clip: true
+    onSelectedDateChanged: internal.dayChanged()
+    Component.onCompleted: control.validateTimeRange()
+    Component.onDestruction: control.stop()
+    Keys.onEscapePressed: event => {
+        event.accepted = control.isFullScreen
+        if (control.isFullScreen)
+            control.toggleFullScreen()
+    }
+
+    QtObject {
+        id: internal
+
+        property bool paused: false
+        readonly property var speeds: ({
+            "0.5": { call: "slowPlay", text: qsTr("慢放") },
+            "1": { call: "normalPlay", text: qsTr("正常速度") },
+            "2": { call: "fastPlay", text: qsTr("快进") }
+        })
+
+        function now() {
+            return control.now ? control.now : new Date()
+        }
+
+        function moveTo(minutes) {
+            control.timeSliderValue = Math.max(0, Math.min(minutes, control.sliderMax))
+            timeline.setValue(control.timeSliderValue)
+        }
+
+        // Today's end moves on while the pane stays open.
+        function refreshLimits() {
+            const limits = PlaybackDay.limits(control.selectedDate, internal.now())
+            control.isToday = limits.isToday
+            control.sliderMax = limits.sliderMax
+            control.selectedEndTime = limits.endTime
+        }
+
+        function dayChanged() {
+            control.validateTimeRange()
+            control.dateChanged(control.selectedDate)
+            if (control._cameraid !== "")
+                control.startPlaybackWithTime()
+        }
+
+        // The handle follows what the player reports: whatever stops the replay (the
+        // user, its end, a failure) stops the handle too.
+        function stateChanged(state) {
+            internal.paused = state === "Paused"
+            control.isPlaying = state === "Playing"
+            if (state === "Stopped")
+                control.isPlaybackStarted = false
+            if (!control.isPlaying) {
+                progressTimer.stop()
+                return
+            }
+            chrome.showBars(true)
+            if (control.isPlaybackStarted)
+                progressTimer.restart()
+        }
+    }
+
+    Timer {
+        id: progressTimer
+
+        interval: control.tickInterval
+        repeat: true
+        onTriggered: control.tick()
+    }
+
+    Item {
+        id: screen
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: timeline.top
+        // The handle's time shows above the timeline, below the video and its tool bar.
+        anchors.bottomMargin: 24
+
+        VideoOutput {
+            id: output
+
+            anchors.fill: parent
+            fillMode: VideoOutput.Stretch
+        }
+
+        PaneChrome {
+            id: chrome
+
+            title: control._channelName
+            assigned: control._cameraid !== ""
+            showTitleBar: control.showTitleBar
+            onClicked: {
+                control.forceActiveFocus()
+                control.mouseClicked()
+            }
+            onDoubleClicked: control.toggleFullScreen()
+            onCloseRequested: control.stop()
+            leftTools: [
+                PaneButton {
+                    objectName: "pauseButton"
+                    iconSource: control.isPlaying ? FluentIcons.Pause : FluentIcons.Play
+                    text: control.isPlaying ? qsTr("暂停") : qsTr("播放")
+                    onClicked: chrome.later(() => control.isPlaying ? control.pause() : control.resume())
+                }
+            ]
+            centerTools: [
+                PaneButton {
+                    objectName: "slowButton"
+                    iconSource: FluentIcons.SlowMotion
+                    text: qsTr("慢放")
+                    onClicked: chrome.later(() => control.setSpeed(0.5))
+                },
+
+                PaneButton {
+                    objectName: "normalButton"
+                    iconSource: FluentIcons.Play
+                    text: qsTr("正常")
+                    onClicked: chrome.later(() => control.setSpeed(1))
+                },
+
+                PaneButton {
+                    objectName: "fastButton"
+                    iconSource: FluentIcons.FastForward
+                    text: qsTr("快进")
+                    onClicked: chrome.later(() => control.setSpeed(2))
+                }
+            ]
+            rightTools: [
+                PaneButton {
+                    objectName: "screenshotButton"
+                    iconSource: FluentIcons.Screenshot
+                    text: qsTr("截图")
+                    onClicked: chrome.later(() => control.takeScreenshot())
+                },
+
+                PaneButton {
+                    objectName: "soundButton"
+                    iconSource: control.isOpenSound ? FluentIcons.Volume : FluentIcons.Mute
+                    text: control.isOpenSound ? qsTr("静音") : qsTr("开启声音")
+                    onClicked: chrome.later(() => control.isOpenSound = chrome.switchSound(player, !control.isOpenSound))
+                },
+
+                PaneButton {
+                    objectName: "fullScreenButton"
+                    iconSource: control.isFullScreen ? FluentIcons.BackToWindow : FluentIcons.FullScreen
+                    text: control.isFullScreen ? qsTr("退出全屏") : qsTr("全屏")
+                    onClicked: chrome.later(() => control.toggleFullScreen())
+                }
+            ]
+        }
+    }
+
+    PlayBackChannelPlayer {
+        id: player
+
+        videoSink: output.videoSink
+        onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg)
+        onPlaybackStateChanged: state => internal.stateChanged(state)
+    }
+
+    PlaybackTimeline {
+        id: timeline
+
+        objectName: "paneTimeline"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 50
+        z: 1
+        enabled: control._cameraid !== ""
+        selectedDate: control.selectedDate
+        sliderMax: control.sliderMax
+        onDateAccepted: date => control.chooseDate(date)
+        onMoved: minutes => control.updateTimeSliderValue(minutes)
+        onReleased: minutes => control.updateTimeSliderValue(minutes, true)
+    }
+}
