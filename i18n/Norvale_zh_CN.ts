@@ -106,6 +106,39 @@
     </message>
 </context>
 <context>
+    <name>ChannelPanel</name>
+    <message>
+        <location filename="../qml/component/ChannelPanel.qml" line="57"/>
+        <source>通道列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/ChannelPanel.qml" line="64"/>
+        <source>收起</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/ChannelPanel.qml" line="64"/>
+        <source>展开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/ChannelPanel.qml" line="77"/>
+        <source>请输入通道名称等关键字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/ChannelPanel.qml" line="92"/>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/ChannelPanel.qml" line="93"/>
+        <source>企业</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CodeExpander</name>
     <message>
         <location filename="../qml/component/CodeExpander.qml" line="11"/>
@@ -332,13 +365,13 @@
 <context>
     <name>EntityQuery</name>
     <message>
-        <location filename="../qml/component/EntityQuery.qml" line="23"/>
-        <location filename="../qml/component/EntityQuery.qml" line="32"/>
+        <location filename="../qml/component/EntityQuery.qml" line="24"/>
+        <location filename="../qml/component/EntityQuery.qml" line="33"/>
         <source>数据获取失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/EntityQuery.qml" line="34"/>
+        <location filename="../qml/component/EntityQuery.qml" line="35"/>
         <source>数据格式错误，无法显示</source>
         <translation type="unfinished"></translation>
     </message>
@@ -612,68 +645,68 @@
 <context>
     <name>LiveWall</name>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="37"/>
+        <location filename="../qml/Player/LiveWall.qml" line="49"/>
         <source>该通道已在播放中</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="101"/>
+        <location filename="../qml/Player/LiveWall.qml" line="117"/>
         <source>视频回放 - </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="192"/>
+        <location filename="../qml/Player/LiveWall.qml" line="208"/>
         <source>播放当前页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="200"/>
+        <location filename="../qml/Player/LiveWall.qml" line="216"/>
         <source>全部停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="212"/>
+        <location filename="../qml/Player/LiveWall.qml" line="235"/>
         <source>上一页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="231"/>
+        <location filename="../qml/Player/LiveWall.qml" line="256"/>
         <source>下一页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="252"/>
+        <location filename="../qml/Player/LiveWall.qml" line="277"/>
         <source>分屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="273"/>
-        <location filename="../qml/Player/LiveWall.qml" line="296"/>
+        <location filename="../qml/Player/LiveWall.qml" line="299"/>
+        <location filename="../qml/Player/LiveWall.qml" line="322"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="284"/>
+        <location filename="../qml/Player/LiveWall.qml" line="310"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="284"/>
+        <location filename="../qml/Player/LiveWall.qml" line="310"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="303"/>
+        <location filename="../qml/Player/LiveWall.qml" line="329"/>
         <source>码流:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="313"/>
+        <location filename="../qml/Player/LiveWall.qml" line="339"/>
         <source>主码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="314"/>
+        <location filename="../qml/Player/LiveWall.qml" line="340"/>
         <source>子码流</source>
         <translation type="unfinished"></translation>
     </message>
@@ -894,9 +927,42 @@
     </message>
 </context>
 <context>
+    <name>PaneChrome</name>
+    <message>
+        <location filename="../qml/Player/PaneChrome.qml" line="63"/>
+        <source>未在播放状态，无法截图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneChrome.qml" line="67"/>
+        <source>截图已保存: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneChrome.qml" line="67"/>
+        <source>截图保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneChrome.qml" line="77"/>
+        <source>开启声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneChrome.qml" line="77"/>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneChrome.qml" line="138"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayCameraWindow</name>
     <message>
-        <location filename="../qml/window/play/PlayCameraWindow.qml" line="85"/>
+        <location filename="../qml/window/play/PlayCameraWindow.qml" line="51"/>
         <source>视频回放 - </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1036,96 +1102,134 @@
     </message>
 </context>
 <context>
-    <name>QPlayCamera</name>
+    <name>QPlayBack</name>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="121"/>
-        <source>未在播放状态，无法截图</source>
+        <location filename="../qml/Player/QPlayBack.qml" line="213"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="308"/>
+        <source>慢放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="125"/>
-        <source>截图已保存: </source>
+        <location filename="../qml/Player/QPlayBack.qml" line="214"/>
+        <source>正常速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="125"/>
-        <source>截图保存失败</source>
+        <location filename="../qml/Player/QPlayBack.qml" line="215"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="322"/>
+        <source>快进</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="142"/>
-        <source>喊话 - </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="194"/>
-        <source>切换主码流</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="194"/>
-        <source>切换子码流</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="205"/>
-        <location filename="../qml/Player/QPlayCamera.qml" line="367"/>
-        <source>开启声音</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="205"/>
-        <location filename="../qml/Player/QPlayCamera.qml" line="367"/>
-        <source>静音</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="303"/>
-        <source>关闭</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="324"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="300"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="324"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="300"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="332"/>
-        <source>回放</source>
+        <location filename="../qml/Player/QPlayBack.qml" line="315"/>
+        <source>正常</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="340"/>
-        <source>喊话</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="353"/>
-        <source>主码流</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="353"/>
-        <source>子码流</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="360"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="330"/>
         <source>截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="374"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="337"/>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayBack.qml" line="337"/>
+        <source>开启声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayBack.qml" line="344"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="374"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="344"/>
+        <source>全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlayCamera</name>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="132"/>
+        <source>喊话 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="164"/>
+        <source>切换主码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="164"/>
+        <source>切换子码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="269"/>
+        <source>开启声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="269"/>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="231"/>
+        <source>暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="231"/>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="239"/>
+        <source>回放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="247"/>
+        <source>喊话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="255"/>
+        <source>主码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="255"/>
+        <source>子码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="262"/>
+        <source>截图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="276"/>
+        <source>退出全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="276"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1513,38 +1617,21 @@
 <context>
     <name>T_Live</name>
     <message>
-        <location filename="../qml/page/T_Live.qml" line="24"/>
+        <location filename="../qml/page/T_Live.qml" line="23"/>
         <source>实时视频</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>T_PlayBack</name>
     <message>
-        <location filename="../qml/page/T_Live.qml" line="68"/>
-        <source>通道列表</source>
+        <location filename="../qml/page/T_PlayBack.qml" line="46"/>
+        <source>视频回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Live.qml" line="75"/>
-        <source>收起</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/page/T_Live.qml" line="75"/>
-        <source>展开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/page/T_Live.qml" line="88"/>
-        <source>请输入通道名称等关键字</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/page/T_Live.qml" line="103"/>
-        <source>名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/page/T_Live.qml" line="104"/>
-        <source>企业</source>
+        <location filename="../qml/page/T_PlayBack.qml" line="102"/>
+        <source>回放时间</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7130,27 +7217,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="93"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="94"/>
         <source>时间格式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="112"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="114"/>
         <source>回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="113"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="115"/>
         <source>回放失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="117"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="120"/>
         <source>播放控制失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="125"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="128"/>
         <source>设置回放数据回调失败:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7180,7 +7267,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="206"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="209"/>
         <source>设置回放时间失败:</source>
         <translation type="unfinished"></translation>
     </message>
