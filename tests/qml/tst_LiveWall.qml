@@ -345,7 +345,7 @@ TestCase {
         return [
             { tag: "another pane selected", end: panel => panel.target = null },
             { tag: "panel hidden", end: panel => panel.visible = false },
-            { tag: "window inactive", end: panel => {
+            { tag: "window inactive", active: true, end: panel => {
                 const other = FluRouter.navigate("/SendSound", {})
                 other.requestActivate()
                 testCase.tryVerify(() => !testCase.host.active, 5000, "host window still active")
@@ -355,8 +355,11 @@ TestCase {
 
     function test_heldMoveStops(data) {
         const panel = testCase.openLivePage().ptzPanel
-        testCase.host.requestActivate()
-        testCase.tryVerify(() => testCase.host.active, 5000)
+        // Only the loss of focus needs the focus first.
+        if (data.active) {
+            testCase.host.requestActivate()
+            testCase.tryVerify(() => testCase.host.active, 5000)
+        }
         const target = targetComponent.createObject(testCase)
         panel.target = target
         panel.press(PTZ.ptzLeft)
