@@ -17,11 +17,11 @@ LatestRequest {
         if (data !== null)
             control.record(data)
         else
-            internal.tell(internal.reason(result))
+            control.showError(internal.reason(result))
     }
     onFailed: (status, errorString, result) => {
         console.error(control.failureText, status, errorString)
-        internal.tell(errorString || qsTr("数据获取失败"))
+        control.showError(errorString || qsTr("数据获取失败"))
     }
 
     QtObject {
@@ -34,11 +34,6 @@ LatestRequest {
             } catch (error) {
                 return qsTr("数据格式错误，无法显示")
             }
-        }
-
-        function tell(text) {
-            if (control.feedback)
-                control.feedback.showError(text)
         }
     }
 }

@@ -19,6 +19,12 @@ Item {
     signal answered(string result, var context)
     signal failed(int status, string errorString, string result)
 
+    // An error toast in the window, where the window has toasts.
+    function showError(text) {
+        if (control.feedback)
+            control.feedback.showError(text)
+    }
+
     function send(url, keys, context) {
         const callable = callableComponent.createObject(control, { sequence: ++internal.sequence, context: context })
         internal.begin()

@@ -36,20 +36,15 @@ LatestRequest {
         else if (control.clearOnRefusal)
             internal.fill([], 0, context)
         if (answer === null && BackendApi.isMalformed(result))
-            internal.tell(qsTr("数据格式错误，无法显示"))
+            control.showError(qsTr("数据格式错误，无法显示"))
     }
     onFailed: (status, errorString, result) => {
         console.error("数据请求失败:", status, errorString, result)
-        internal.tell(errorString || qsTr("数据获取失败"))
+        control.showError(errorString || qsTr("数据获取失败"))
     }
 
     QtObject {
         id: internal
-
-        function tell(text) {
-            if (control.feedback)
-                control.feedback.showError(text)
-        }
 
         function fill(rows, records, context) {
             control.page = context.page

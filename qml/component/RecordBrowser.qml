@@ -70,8 +70,8 @@ ColumnLayout {
             const row = table.getRow(table.currentIndex())
             if (row)
                 action.trigger(row._record)
-            else if (query.feedback)
-                query.feedback.showError(control.noSelectionText)
+            else
+                query.showError(control.noSelectionText)
         }
     }
 
