@@ -77,7 +77,10 @@ TestCase {
         testCase.mouseClick(picker)
         testCase.tryCompare(picker.popup, "opened", true)
         const box = testCase.findChild(picker.popup.contentItem, "enterpriseSearchBox")
-        testCase.verify(box.activeFocus)
+        // Keys reach the box only in the active window; a busy machine may not have made
+        // the test's window active yet.
+        testCase.Window.window.requestActivate()
+        testCase.tryVerify(() => box.activeFocus, 5000)
         testCase.compare(testCase.rowTexts().length, 30)
         testCase.keyClick(Qt.Key_Y)
         testCase.keyClick(Qt.Key_H)
