@@ -228,7 +228,9 @@ void AudioRecorder::stopRecording()
     emit isRecordingChanged();
     m_recordingTimer->stop();
     releaseSource();
-    emit recordingFinished(m_audioData);
+    // A null array reaches QML as a detached ArrayBuffer whose byteLength throws; a
+    // recording stopped before the first sample must read as an empty one.
+    emit recordingFinished(m_audioData.isNull() ? QByteArray("", 0) : m_audioData);
 }
 
 bool AudioRecorder::playRecording()

@@ -3,6 +3,7 @@
 #include "helper/HandOver.h"
 
 #include <QAudioDevice>
+#include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMediaDevices>
@@ -104,6 +105,7 @@ private slots:
     void leavesASendRunningWhenDestroyed();
     void stopsAtTheMaximumTime();
     void refusesToClearWhileRecording();
+    void reportsAnInstantStopAsAnEmptyRecordingToQml();
 
 private:
     std::unique_ptr<AudioRecorder> sineRecorder();
@@ -372,4 +374,19 @@ void TestAudioRecorder::refusesToClearWhileRecording()
 }
 
 QTEST_MAIN(TestAudioRecorder)
+void TestAudioRecorder::reportsAnInstantStopAsAnEmptyRecordingToQml()
+{
+    auto recorder = sineRecorder();
+    QSignalSpy finished(recorder.get(), &AudioRecorder::recordingFinished);
+    QVERIFY(recorder->startRecording());
+    recorder->stopRecording();
+    QCOMPARE(finished.count(), 1);
+
+    // The window reads the recording's size from the ArrayBuffer QML makes of it.
+    QJSEngine engine;
+    engine.globalObject().setProperty("audioData", engine.toScriptValue(finished.at(0).at(0).toByteArray()));
+    const QJSValue size = engine.evaluate("audioData.byteLength");
+    QVERIFY2(!size.isError(), qPrintable(size.toString()));
+}
+
 #include "tst_audiorecorder.moc"
