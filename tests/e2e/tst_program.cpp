@@ -126,10 +126,17 @@ private Q_SLOTS:
         QCOMPARE(loggedProcesses().size(), 2);
 
         // "Restart Program", the right of the two buttons at the bottom of the 300 by 400 window.
-        const QString window = windowsNamed(crashTitle).constFirst();
-        // Focus and pointer first: a window without them takes the first click for its own.
-        run("xdotool", {"windowfocus", "--sync", window, "mousemove", "--window", window, "220", "364", "sleep", "0.5",
-                        "click", "1"});
+        // The window is mapped before its scene takes input, so a click that went nowhere is
+        // repeated for as long as the window stays open.
+        for (int attempt = 0; attempt < 5 && loggedProcesses().size() < 3; ++attempt) {
+            const QStringList windows = windowsNamed(crashTitle);
+            if (windows.isEmpty())
+                break;
+            // Focus and pointer first: a window without them takes the first click for its own.
+            run("xdotool", {"windowfocus", "--sync", windows.constFirst(), "mousemove", "--window",
+                            windows.constFirst(), "220", "364", "sleep", "0.5", "click", "1"});
+            QTest::qWaitFor([&] { return loggedProcesses().size() >= 3; }, 6000);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(loggedProcesses().size(), 3, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(crashTitle).size(), 0, 30000);
         // The fresh copy starts as any start does, with the splash.
