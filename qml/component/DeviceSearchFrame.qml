@@ -4,11 +4,18 @@ import FluentUI
 import "../global"
 
 // The filters of the device list pages: area, category, status, enterprise, keyword
-// and, where the list has it, brand. `filters` holds what a search sends now.
+// and, where the list has it, brand. `filters` holds what a search sends now. Lists of
+// the authority's own cameras have no category or enterprise.
 FluFrame {
     id: control
 
     property bool showBrand: true
+    property bool showEnterprise: true
+    // The status chosen at the start and after "清空": "" (all), "1" or "0".
+    property string defaultOnLine: ""
+    // The search button's text and, where it has one, its icon.
+    property string searchText: qsTr("搜索")
+    property int searchGlyph: FluentIcons.None
     // A side panel's frame: two filters a line whatever the width, the buttons below.
     property bool narrow: false
     property string keywordPlaceholder: qsTr("请输入名称、序列号等关键字")
@@ -23,14 +30,18 @@ FluFrame {
     function clear() {
         enterprisePicker.clear()
         organizationPicker.clear()
-        statusBox.currentIndex = 0
+        statusBox.currentIndex = statusBox.indexOfValue(control.defaultOnLine)
         brandBox.currentIndex = 0
         keywordBox.text = ""
     }
 
     padding: control.narrow ? 4 : 8
     implicitHeight: Math.max(90, frameLayout.implicitHeight + control.topPadding + control.bottomPadding)
-    Component.onCompleted: internal.reloadEnterprises()
+    Component.onCompleted: {
+        statusBox.currentIndex = statusBox.indexOfValue(control.defaultOnLine)
+        if (control.showEnterprise)
+            internal.reloadEnterprises()
+    }
 
     QtObject {
         id: internal
@@ -42,12 +53,14 @@ FluFrame {
         readonly property int fieldMinimumWidth: control.narrow ? 120 : 160
 
         function reloadEnterprises() {
-            enterprisePicker.loadEnterpriseData(internal.orgId, internal.category)
+            if (control.showEnterprise)
+                enterprisePicker.loadEnterpriseData(internal.orgId, internal.category)
         }
 
         function filters() {
-            const keys = { orgId: internal.orgId, entId: internal.entId, category: internal.category,
-                           keywords: keywordBox.text.trim(), onLine: statusBox.currentValue }
+            const keys = { orgId: internal.orgId, keywords: keywordBox.text.trim(), onLine: statusBox.currentValue }
+            if (control.showEnterprise)
+                Object.assign(keys, { entId: internal.entId, category: internal.category })
             if (control.showBrand)
                 keys.nvrType = brandBox.currentValue
             return keys
@@ -88,12 +101,16 @@ FluFrame {
                 }
             }
 
-            FluText { text: qsTr("类型:") }
+            FluText {
+                text: qsTr("类型:")
+                visible: control.showEnterprise
+            }
 
             FluRadioButtons {
                 id: categoryButtons
 
                 objectName: "categoryButtons"
+                visible: control.showEnterprise
                 orientation: Qt.Horizontal
                 spacing: control.narrow ? 0 : 8
                 currentIndex: 0
@@ -113,12 +130,16 @@ FluFrame {
                 objectName: "statusBox"
             }
 
-            FluText { text: qsTr("企业:") }
+            FluText {
+                text: qsTr("企业:")
+                visible: control.showEnterprise
+            }
 
             EnterprisePicker {
                 id: enterprisePicker
 
                 objectName: "enterprisePicker"
+                visible: control.showEnterprise
                 Layout.fillWidth: true
                 Layout.maximumWidth: 300
                 Layout.minimumWidth: internal.fieldMinimumWidth
@@ -163,7 +184,9 @@ FluFrame {
             FluButton {
                 objectName: "searchButton"
                 Layout.preferredWidth: 80
-                text: qsTr("搜索")
+                text: control.searchText
+                iconSource: control.searchGlyph
+                iconSize: 12
                 highlighted: true
                 enabled: !control.busy
                 onClicked: control.search()

@@ -9,6 +9,7 @@ ContentPage {
 
     property alias url: browser.url
     property alias sidx: browser.sidx
+    property alias sord: browser.sord
     property alias columns: browser.columns
     property alias actions: browser.actions
     property alias actionsWidth: browser.actionsWidth
@@ -16,6 +17,7 @@ ContentPage {
     property alias rowOf: browser.rowOf
     property alias keyOf: browser.keyOf
     property alias showBrand: searchFrame.showBrand
+    property alias showEnterprise: searchFrame.showEnterprise
     property alias keywordPlaceholder: searchFrame.keywordPlaceholder
     readonly property alias searchFrame: searchFrame
     readonly property alias browser: browser
