@@ -31,10 +31,20 @@ Item {
     property bool savesCount: true
     property bool paging: true
     property bool offersSettings: true
-    // Buttons of the screen's own, after "全部停止".
+    // Buttons of the screen's own: before and after "全部停止", and after the pane counts.
+    property alias leadingTools: screenLeadingTools.data
     property alias tools: screenTools.data
+    property alias endTools: screenEndTools.data
+    // The last button hides or shows the screen's side or top panel.
+    property string panelShownText: qsTr("全屏")
+    property string panelHiddenText: qsTr("退出全屏")
     readonly property var selectedPane: paneRepeater.count > control.nSelGrid ? paneRepeater.itemAt(control.nSelGrid) : null
     readonly property alias paneCount: paneRepeater.count
+    // Below this width the bar's buttons show their icons only.
+    readonly property bool compact: control.width < 760
+
+    // "全部停止" was pressed: every pane is closed.
+    signal allStopped()
 
     function pane(index) {
         return paneRepeater.itemAt(index)
@@ -100,8 +110,6 @@ Item {
         id: internal
 
         property bool pendingMainStream: false
-        // Below this the bar's buttons show their icons only.
-        readonly property bool compact: control.width < 760
         readonly property real cellWidth: grid.width / control.maxRowColumn
         readonly property real cellHeight: grid.height / control.maxRowColumn
 
@@ -202,12 +210,18 @@ Item {
             anchors.leftMargin: 8
             spacing: 6
 
+            Row {
+                id: screenLeadingTools
+
+                spacing: 6
+            }
+
             WallButton {
                 objectName: "playPageButton"
                 visible: control.paging
                 label: qsTr("播放当前页")
                 glyph: FluentIcons.Play
-                compact: internal.compact
+                compact: control.compact
                 onClicked: control.playPage(control.currentPage)
             }
 
@@ -215,8 +229,11 @@ Item {
                 objectName: "stopAllButton"
                 label: qsTr("全部停止")
                 glyph: FluentIcons.Stop
-                compact: internal.compact
-                onClicked: control.stopAll()
+                compact: control.compact
+                onClicked: {
+                    control.stopAll()
+                    control.allStopped()
+                }
             }
 
             Row {
@@ -260,7 +277,7 @@ Item {
             }
 
             Item {
-                width: internal.compact ? 2 : 12
+                width: control.compact ? 2 : 12
                 height: 36
             }
 
@@ -289,8 +306,14 @@ Item {
             }
 
             Item {
-                width: internal.compact ? 2 : 12
+                width: control.compact ? 2 : 12
                 height: 36
+            }
+
+            Row {
+                id: screenEndTools
+
+                spacing: 6
             }
 
             WallButton {
@@ -298,7 +321,7 @@ Item {
                 visible: control.offersSettings
                 label: qsTr("设置")
                 glyph: FluentIcons.Settings
-                compact: internal.compact
+                compact: control.compact
                 onClicked: {
                     internal.pendingMainStream = control.isMainStream
                     settingsDialog.open()
@@ -307,9 +330,9 @@ Item {
 
             WallButton {
                 objectName: "wallFullScreenButton"
-                label: control.leftPanelVisible ? qsTr("全屏") : qsTr("退出全屏")
+                label: control.leftPanelVisible ? control.panelShownText : control.panelHiddenText
                 glyph: control.leftPanelVisible ? FluentIcons.FullScreen : FluentIcons.BackToWindow
-                compact: internal.compact
+                compact: control.compact
                 onClicked: control.leftPanelVisible = !control.leftPanelVisible
             }
         }
@@ -326,6 +349,15 @@ Item {
             RowLayout {
                 spacing: 12
 
+                // A choice clicked and then cancelled must not show the next time.
+                Connections {
+                    target: settingsDialog
+
+                    function onAboutToShow() {
+                        streamChoice.currentIndex = internal.pendingMainStream ? 0 : 1
+                    }
+                }
+
                 FluText { text: qsTr("码流:") }
 
                 FluRadioButtons {
@@ -333,7 +365,6 @@ Item {
 
                     objectName: "streamChoice"
                     orientation: Qt.Horizontal
-                    currentIndex: internal.pendingMainStream ? 0 : 1
                     onCurrentIndexChanged: internal.pendingMainStream = streamChoice.currentIndex === 0
 
                     FluRadioButton { text: qsTr("主码流") }

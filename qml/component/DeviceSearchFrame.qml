@@ -16,6 +16,8 @@ FluFrame {
     // The search button's text and, where it has one, its icon.
     property string searchText: qsTr("搜索")
     property int searchGlyph: FluentIcons.None
+    // Enter in the keyword box searches, unless the search button does more than search.
+    property bool searchOnEnter: true
     // A side panel's frame: two filters a line whatever the width, the buttons below.
     property bool narrow: false
     property string keywordPlaceholder: qsTr("请输入名称、序列号等关键字")
@@ -155,7 +157,10 @@ FluFrame {
                 Layout.fillWidth: true
                 Layout.minimumWidth: internal.fieldMinimumWidth
                 placeholderText: control.keywordPlaceholder
-                onAccepted: control.search()
+                onAccepted: {
+                    if (control.searchOnEnter)
+                        control.search()
+                }
             }
 
             FluText {

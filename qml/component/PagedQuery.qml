@@ -15,10 +15,12 @@ LatestRequest {
     property bool clearOnRefusal: false
     property var rows: []
     property int records: 0
+    // Pages the backend counts for this size of page.
+    property int total: 0
     property int page: 0
     property int rowsPerPage: 30
 
-    // The newest answer arrived: `rows`, `records`, `page` and `rowsPerPage` hold it.
+    // The newest answer arrived: `rows`, `records`, `total`, `page` and `rowsPerPage` hold it.
     signal loaded()
 
     function load(page, rowsPerPage) {
@@ -32,9 +34,9 @@ LatestRequest {
     onAnswered: (result, context) => {
         const answer = BackendApi.readPage(result)
         if (answer !== null)
-            internal.fill(answer.rows, answer.records, context)
+            internal.fill(answer.rows, answer.records, answer.total, context)
         else if (control.clearOnRefusal)
-            internal.fill([], 0, context)
+            internal.fill([], 0, 0, context)
         if (answer === null && BackendApi.isMalformed(result))
             control.showError(qsTr("数据格式错误，无法显示"))
     }
@@ -46,10 +48,11 @@ LatestRequest {
     QtObject {
         id: internal
 
-        function fill(rows, records, context) {
+        function fill(rows, records, total, context) {
             control.page = context.page
             control.rowsPerPage = context.rowsPerPage
             control.records = records
+            control.total = total
             control.rows = rows
             control.loaded()
         }

@@ -286,6 +286,44 @@ TestCase {
         testCase.tryVerify(() => farm.liveViewers("N001") === 0, 20000)
     }
 
+    // A pane's picture now: not black, and its signature to compare with a later one.
+    function picture(grid, pane, file) {
+        const found = probe.describe(testCase.save(grid, file), Qt.rect(pane.x + 4, pane.y + 4, pane.width - 8, pane.height - 8))
+        testCase.verify(found.darkShare < 0.2, pane._cameraid + " is black: " + found.darkShare)
+        return found.signature
+    }
+
+    // Screens of moving pictures that follow each other at the tour's shortest interval.
+    function test_tourMovesThroughItsScreens() {
+        PlayerSetting.saveVideoSplitCount(4)
+        testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/T_VideoLooping.qml", width: 1600, height: 900 })
+        testCase.host.show()
+        testCase.tryVerify(() => testCase.host.page !== null, 10000)
+        const page = testCase.host.page
+        page.loopInterval = 20
+        testCase.findChild(page.searchFrame, "keywordBox").text = "庆泰1号录像机"
+        testCase.mouseClick(testCase.findChild(page.searchFrame, "searchButton"))
+        const grid = testCase.findChild(page.wall, "paneGrid")
+        const panes = Array.from({ length: 4 }, (_, i) => page.wall.pane(i))
+        const screens = []
+        for (const screen of [1, 2, 1]) {
+            testCase.tryCompare(page, "currentPage", screen, 30000)
+            testCase.tryVerify(() => !page.isLoading, 10000)
+            testCase.compare([page.totalChannels, page.totalPages], [8, 2])
+            testCase.waitForPictures(panes)
+            const ids = panes.map(pane => pane._cameraid)
+            testCase.verify(panes.every(pane => pane._nvrid === "N001"), ids.join(" "))
+            const before = panes.map(pane => testCase.picture(grid, pane, "tour-screen.png"))
+            testCase.wait(1200)
+            const after = panes.map(pane => testCase.picture(grid, pane, "tour-screen.png"))
+            panes.forEach((pane, i) => testCase.verify(before[i] !== after[i], pane._cameraid + " does not move"))
+            screens.push(ids.join(" "))
+        }
+        testCase.verify(screens[0] !== screens[1], "the second screen shows other cameras")
+        testCase.compare(screens[2], screens[0])
+        testCase.verify(page.isLooping)
+    }
+
     function test_screenshots_data() {
         return [
             { tag: "light", mode: FluThemeType.Light },
