@@ -277,6 +277,12 @@ TestCase {
         testCase.compare(wall.isMainStream, data.main)
         wall.playChannel(testCase.madeUpChannels(1)[0])
         testCase.compare(wall.pane(0).isMainStream, data.main)
+        // Opened again, the dialog shows the stream in use, not a cancelled choice.
+        testCase.tryCompare(dialog, "visible", false)
+        testCase.mouseClick(testCase.findChild(wall, "settingsButton"))
+        testCase.tryCompare(dialog, "opened", true)
+        testCase.compare(testCase.findChild(dialog.contentItem, "streamChoice").currentIndex, data.main ? 0 : 1)
+        dialog.close()
     }
 
     // Every PTZ button of both panels: press starts its code, release or a release
