@@ -98,6 +98,8 @@ TestCase {
         testCase.verify(testCase.window.recorder.isRecording)
         testCase.compare(testCase.part("playButton").text, "播放录音")
         testCase.compare(testCase.enabledParts(), [false, true, false, false, false])
+        // Long enough for the microphone to deliver: a recording stopped at once is empty.
+        testCase.wait(500)
         testCase.mouseClick(testCase.part("recordButton"))
         testCase.tryVerify(() => testCase.window.hasRecording)
         testCase.mouseClick(testCase.part("clearButton"))
