@@ -2,7 +2,9 @@ import QtQuick
 import "../global"
 
 // The server and camera records a one-camera window shows, asked for by id. A new id
-// forgets the record it had; `complete` comes once both records belong to the ids.
+// forgets the record it had; `complete` comes once both records belong to the ids. A
+// camera that is its own server (`ownServer`) needs only its camera record, which then
+// stands for both.
 Item {
     id: control
 
@@ -10,6 +12,8 @@ Item {
     property string cameraId: ""
     property var server: null
     property var camera: null
+    property string cameraUrl: GlobalModel.getChannelEntity
+    property bool ownServer: false
     property alias serverRefusalText: serverQuery.refusalText
     property alias serverFailureText: serverQuery.failureText
     property alias cameraRefusalText: cameraQuery.refusalText
@@ -19,8 +23,9 @@ Item {
 
     // `args` as the windows receive them: { nvrId, cameraId }.
     function ask(args) {
-        internal.ask(args.nvrId, "nvrId", "server", serverQuery, GlobalModel.getDeviceEntity)
-        internal.ask(args.cameraId, "cameraId", "camera", cameraQuery, GlobalModel.getChannelEntity)
+        if (!control.ownServer)
+            internal.ask(args.nvrId, "nvrId", "server", serverQuery, GlobalModel.getDeviceEntity)
+        internal.ask(args.cameraId, "cameraId", "camera", cameraQuery, control.cameraUrl)
     }
 
     visible: false
@@ -29,7 +34,8 @@ Item {
         id: internal
 
         function ask(id, idProperty, recordProperty, query, url) {
-            if (id === undefined || String(id) === control[idProperty])
+            // A blank id names no record: asking for it would fetch some other answer.
+            if (id === undefined || id === null || String(id).trim() === "" || String(id) === control[idProperty])
                 return
             control[idProperty] = String(id)
             control[recordProperty] = null
@@ -37,10 +43,14 @@ Item {
         }
 
         function completeWhenBoth() {
-            if (!control.server || !control.camera || String(control.server.nvrId) !== control.nvrId
-                    || String(control.camera.cameraId) !== control.cameraId)
+            if (!control.camera || String(control.camera.cameraId) !== control.cameraId)
                 return
-            control.complete(control.server, control.camera)
+            if (control.ownServer) {
+                control.complete(control.camera, control.camera)
+                return
+            }
+            if (control.server && String(control.server.nvrId) === control.nvrId)
+                control.complete(control.server, control.camera)
         }
     }
 

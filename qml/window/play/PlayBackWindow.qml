@@ -1,38 +1,18 @@
 import QtQuick
-import FluentUI
 import "qrc:/qml/component"
 import "qrc:/qml/Player"
 import "qrc:/qml/global"
 
-// One camera replayed, today unless another day is chosen on its timeline.
-FluWindow {
+// An enterprise camera replayed: its recorder and its channel are asked for apart.
+PlaybackCameraWindow {
     id: window
 
     readonly property alias nvrId: records.nvrId
     readonly property alias cameraId: records.cameraId
     readonly property alias server: records.server
     readonly property alias camera: records.camera
-    // The day and start the pane replays.
-    readonly property alias selectedDate: pane.selectedDate
-    readonly property alias selectedStartTime: pane.selectedStartTime
-    readonly property alias pane: pane
 
-    width: 1000
-    height: 625
-    minimumWidth: 500
-    minimumHeight: 312
-    modality: Qt.ApplicationModal
-    launchMode: FluWindowType.SingleInstance
-    Component.onCompleted: window.showMaximized()
-    Component.onDestruction: pane.stop()
-    onInitArgument: argument => {
-        window.title = argument.title || ""
-        if (argument.width && argument.height) {
-            window.width = argument.width
-            window.height = argument.height
-        }
-        records.ask(argument.args || {})
-    }
+    recordSource: records
 
     CameraRecords {
         id: records
@@ -41,14 +21,6 @@ FluWindow {
         serverFailureText: "获取视频服务器数据失败:"
         cameraRefusalText: "数据通道失败: "
         cameraFailureText: "获取通道数据失败:"
-        onComplete: (server, camera) => pane.playBack(...PlayerArguments.live("playBackWindow", server, camera))
-    }
-
-    QPlayBack {
-        id: pane
-
-        objectName: "playBackPane"
-        anchors.fill: parent
-        showTitleBar: false
+        onComplete: (server, camera) => window.pane.playBack(...PlayerArguments.live("playBackWindow", server, camera))
     }
 }
