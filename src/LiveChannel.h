@@ -22,6 +22,9 @@ public:
     LiveChannel(const EntityDevice &entity, const EntityCamera &camera, bool mainStream);
     ~LiveChannel() override;
 
+    // Where the vendor's decoder callbacks put this channel's pictures (any thread).
+    PicturePool &pictures() { return m_pictures; }
+
 Q_SIGNALS:
     void ShowVideoFrame(QVideoFrame frame);
     void ShowAudioFrame(QByteArray audioData, int sampleRate, int channels);
@@ -49,6 +52,7 @@ protected:
 
 private:
     QMetaObject::Connection m_pendingLogin;
+    PicturePool m_pictures;
 };
 
 } // namespace Talvenix

@@ -1,7 +1,5 @@
 #include "PictureFrame.h"
 
-#include <QVideoFrameFormat>
-
 #include <cstring>
 
 namespace Talvenix {
@@ -21,7 +19,8 @@ void copyPlane(uchar *target, int targetStride, const char *source, int width, i
 
 } // namespace
 
-QVideoFrame PictureFrame::fromBuffer(const char *buffer, qint64 size, int width, int height, ChromaOrder order)
+QVideoFrame PictureFrame::fromBuffer(PicturePool &pool, const char *buffer, qint64 size, int width, int height,
+                                     ChromaOrder order)
 {
     if (!buffer || width < 1 || height < 1)
         return {};
@@ -29,7 +28,7 @@ QVideoFrame PictureFrame::fromBuffer(const char *buffer, qint64 size, int width,
     const qint64 chromaSize = ySize / 4;
     if (size < ySize + 2 * chromaSize)
         return {};
-    QVideoFrame frame(QVideoFrameFormat(QSize(width, height), QVideoFrameFormat::Format_YUV420P));
+    QVideoFrame frame = pool.frame(QSize(width, height));
     if (!frame.isValid() || !frame.map(QVideoFrame::WriteOnly))
         return {};
     const char *first = buffer + ySize;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PicturePool.h"
 #include "helper/QueuedCall.h"
 
 #include <QByteArray>
@@ -7,8 +8,9 @@
 
 namespace Talvenix {
 
-// Decoded YUV 4:2:0 pictures as Qt video frames: one copy, plane by plane, no pixel
-// conversion. The vendors differ only in the order of the chroma planes.
+// Decoded YUV 4:2:0 pictures as Qt video frames: one copy, plane by plane, into a buffer
+// of the channel's pool, no pixel conversion. The vendors differ only in the order of the
+// chroma planes.
 class PictureFrame
 {
 public:
@@ -16,7 +18,8 @@ public:
 
     // An invalid frame when the buffer is too short for width x height or the frame
     // cannot be mapped.
-    static QVideoFrame fromBuffer(const char *buffer, qint64 size, int width, int height, ChromaOrder order);
+    static QVideoFrame fromBuffer(PicturePool &pool, const char *buffer, qint64 size, int width, int height,
+                                  ChromaOrder order);
 
     // What a decoder callback hands over, as the channel's ShowVideoFrame (a planar
     // YUV 4:2:0 picture, type 3) or ShowAudioFrame (16-bit PCM at 8000 Hz mono, type
@@ -29,7 +32,7 @@ public:
         if (size <= 0)
             return;
         if (type == kPicture) {
-            const QVideoFrame frame = fromBuffer(buffer, size, width, height, order);
+            const QVideoFrame frame = fromBuffer(channel.pictures(), buffer, size, width, height, order);
             if (frame.isValid())
                 QueuedCall::emitSignal(&channel, &Channel::ShowVideoFrame, frame);
         } else if (type == kPcm && buffer) {

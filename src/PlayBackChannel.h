@@ -3,6 +3,7 @@
 #include "Device.h"
 #include "EntityCamera.h"
 #include "EntityDevice.h"
+#include "PicturePool.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -23,6 +24,9 @@ class PlayBackChannel : public QObject, public std::enable_shared_from_this<Play
 public:
     PlayBackChannel(const EntityDevice &entity, const EntityCamera &camera, bool mainStream);
     ~PlayBackChannel() override;
+
+    // Where the vendor's decoder callbacks put this channel's pictures (any thread).
+    PicturePool &pictures() { return m_pictures; }
 
 Q_SIGNALS:
     void ShowVideoFrame(QVideoFrame frame);
@@ -99,6 +103,7 @@ private:
 
     QMetaObject::Connection m_loginWait;
     std::atomic<bool> m_stopped{false};
+    PicturePool m_pictures;
 };
 
 } // namespace Talvenix
