@@ -78,9 +78,12 @@ TestCase {
         testCase.tryCompare(picker.popup, "opened", true)
         const box = testCase.findChild(picker.popup.contentItem, "enterpriseSearchBox")
         // Keys reach the box only in the active window; a busy machine may not have made
-        // the test's window active yet.
-        testCase.Window.window.requestActivate()
-        testCase.tryVerify(() => box.activeFocus, 5000)
+        // the test's window active yet, and windows of other tests on the same display
+        // may take the focus meanwhile.
+        testCase.tryVerify(() => {
+            testCase.Window.window.requestActivate()
+            return box.activeFocus
+        }, 10000)
         testCase.compare(testCase.rowTexts().length, 30)
         testCase.keyClick(Qt.Key_Y)
         testCase.keyClick(Qt.Key_H)
