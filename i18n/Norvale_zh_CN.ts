@@ -157,22 +157,6 @@
     </message>
 </context>
 <context>
-    <name>ComingSoonPage</name>
-    <message>
-        <location filename="../qml/page/ComingSoonPage.qml" line="13"/>
-        <source>该功能即将上线</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ComingSoonWindow</name>
-    <message>
-        <location filename="../qml/window/ComingSoonWindow.qml" line="16"/>
-        <source>该功能即将上线</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CrashWindow</name>
     <message>
         <location filename="../qml/window/CrashWindow.qml" line="22"/>
@@ -263,78 +247,78 @@
 <context>
     <name>DeviceSearchFrame</name>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="14"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="23"/>
         <source>请输入名称、序列号等关键字</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="76"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="91"/>
         <source>区域:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="91"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="107"/>
         <source>类型:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="102"/>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="153"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="121"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="179"/>
         <source>全部</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="103"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="122"/>
         <source>生产</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="104"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="123"/>
         <source>批发</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="105"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="124"/>
         <source>零售</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="108"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="127"/>
         <source>状态:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="116"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="136"/>
         <source>企业:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="128"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="151"/>
         <source>关键字:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="141"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="167"/>
         <source>品牌:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="153"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="179"/>
         <source>海康</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="153"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="179"/>
         <source>大华</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="166"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="17"/>
         <source>搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/DeviceSearchFrame.qml" line="175"/>
+        <location filename="../qml/component/DeviceSearchFrame.qml" line="203"/>
         <source>清空</source>
         <translation type="unfinished"></translation>
     </message>
@@ -614,7 +598,7 @@
 <context>
     <name>LatestRequest</name>
     <message>
-        <location filename="../qml/component/LatestRequest.qml" line="49"/>
+        <location filename="../qml/component/LatestRequest.qml" line="55"/>
         <source>加载中...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -645,68 +629,68 @@
 <context>
     <name>LiveWall</name>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="49"/>
+        <location filename="../qml/Player/LiveWall.qml" line="59"/>
         <source>该通道已在播放中</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="117"/>
+        <location filename="../qml/Player/LiveWall.qml" line="125"/>
         <source>视频回放 - </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="208"/>
+        <location filename="../qml/Player/LiveWall.qml" line="222"/>
         <source>播放当前页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="216"/>
+        <location filename="../qml/Player/LiveWall.qml" line="230"/>
         <source>全部停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="235"/>
+        <location filename="../qml/Player/LiveWall.qml" line="252"/>
         <source>上一页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="256"/>
+        <location filename="../qml/Player/LiveWall.qml" line="273"/>
         <source>下一页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="277"/>
+        <location filename="../qml/Player/LiveWall.qml" line="294"/>
         <source>分屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="299"/>
         <location filename="../qml/Player/LiveWall.qml" line="322"/>
+        <location filename="../qml/Player/LiveWall.qml" line="345"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="310"/>
+        <location filename="../qml/Player/LiveWall.qml" line="39"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="310"/>
+        <location filename="../qml/Player/LiveWall.qml" line="40"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="329"/>
+        <location filename="../qml/Player/LiveWall.qml" line="361"/>
         <source>码流:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="339"/>
+        <location filename="../qml/Player/LiveWall.qml" line="370"/>
         <source>主码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="340"/>
+        <location filename="../qml/Player/LiveWall.qml" line="371"/>
         <source>子码流</source>
         <translation type="unfinished"></translation>
     </message>
@@ -776,6 +760,102 @@
     <message>
         <location filename="../qml/window/LoginWindow.qml" line="254"/>
         <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoopSettingsDialog</name>
+    <message>
+        <location filename="../qml/component/LoopSettingsDialog.qml" line="11"/>
+        <source>按企业顺序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopSettingsDialog.qml" line="26"/>
+        <source>轮询设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopSettingsDialog.qml" line="47"/>
+        <source>轮询模式:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopSettingsDialog.qml" line="57"/>
+        <source>随机播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopSettingsDialog.qml" line="60"/>
+        <source>轮询间隔(秒):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopSettingsDialog.qml" line="71"/>
+        <source>码流:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopSettingsDialog.qml" line="80"/>
+        <source>主码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopSettingsDialog.qml" line="81"/>
+        <source>子码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoopingPage</name>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="84"/>
+        <source>视频轮询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="149"/>
+        <source>请输入名称、IP等关键字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="150"/>
+        <source>暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="150"/>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="164"/>
+        <source>隐藏控制面板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="165"/>
+        <source>显示控制面板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="174"/>
+        <source>暂停轮询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="174"/>
+        <source>开始轮询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="186"/>
+        <source>切屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/component/LoopingPage.qml" line="197"/>
+        <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -893,12 +973,12 @@
 <context>
     <name>PagedQuery</name>
     <message>
-        <location filename="../qml/component/PagedQuery.qml" line="39"/>
+        <location filename="../qml/component/PagedQuery.qml" line="41"/>
         <source>数据格式错误，无法显示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PagedQuery.qml" line="43"/>
+        <location filename="../qml/component/PagedQuery.qml" line="45"/>
         <source>数据获取失败</source>
         <translation type="unfinished"></translation>
     </message>
@@ -962,7 +1042,7 @@
 <context>
     <name>PlayCameraWindow</name>
     <message>
-        <location filename="../qml/window/play/PlayCameraWindow.qml" line="51"/>
+        <location filename="../qml/window/play/PlayCameraWindow.qml" line="17"/>
         <source>视频回放 - </source>
         <translation type="unfinished"></translation>
     </message>
@@ -987,6 +1067,14 @@
     <message>
         <location filename="../qml/window/play/PlayDeviceWindow.qml" line="124"/>
         <source>通道名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayOrgCameraWindow</name>
+    <message>
+        <location filename="../qml/window/play/PlayOrgCameraWindow.qml" line="15"/>
+        <source>视频回放 - </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1105,7 +1193,7 @@
     <name>QPlayBack</name>
     <message>
         <location filename="../qml/Player/QPlayBack.qml" line="213"/>
-        <location filename="../qml/Player/QPlayBack.qml" line="308"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="307"/>
         <source>慢放</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1116,47 +1204,47 @@
     </message>
     <message>
         <location filename="../qml/Player/QPlayBack.qml" line="215"/>
-        <location filename="../qml/Player/QPlayBack.qml" line="322"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="321"/>
         <source>快进</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="300"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="299"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="300"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="299"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="315"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="314"/>
         <source>正常</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="330"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="329"/>
         <source>截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="337"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="336"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="337"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="336"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="344"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="343"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="344"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="343"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1179,57 +1267,57 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="269"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="268"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="269"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="268"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="231"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="230"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="231"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="230"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="239"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="238"/>
         <source>回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="247"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="246"/>
         <source>喊话</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="255"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="254"/>
         <source>主码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="255"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="254"/>
         <source>子码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="262"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="261"/>
         <source>截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="276"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="275"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="276"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="275"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1623,6 +1711,97 @@
     </message>
 </context>
 <context>
+    <name>T_OrgCamera</name>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="15"/>
+        <source>监控视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="20"/>
+        <source>请输入名称、IP等关键字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="21"/>
+        <source>请先选择一个摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="35"/>
+        <source>机构</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="36"/>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="37"/>
+        <source>品牌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="38"/>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="39"/>
+        <source>端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="40"/>
+        <source>主码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="41"/>
+        <source>子码流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="42"/>
+        <source>最后心跳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="43"/>
+        <source>状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="46"/>
+        <source>实时视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="47"/>
+        <source>实时视频 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="48"/>
+        <source>视频回放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_OrgCamera.qml" line="49"/>
+        <source>视频回放 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>T_OrgCameraLooping</name>
+    <message>
+        <location filename="../qml/page/T_OrgCameraLooping.qml" line="14"/>
+        <source>按机构顺序</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>T_PlayBack</name>
     <message>
         <location filename="../qml/page/T_PlayBack.qml" line="46"/>
@@ -1826,6 +2005,14 @@
     <message>
         <location filename="../qml/page/T_Theme.qml" line="176"/>
         <source>window blurRadius</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>T_VideoLooping</name>
+    <message>
+        <location filename="../qml/page/T_VideoLooping.qml" line="12"/>
+        <source>按企业顺序</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
