@@ -1,13 +1,19 @@
-// The live page with 16 panes, built from the program's own code and documents (the
-// program's QML types, root-context objects and T_Live in a window), against norvale-sim
-// and its recorder farm in their own process. Prints, for this process only, the CPU
-// used, the memory held, and the pictures per second that arrived at the panes' video
-// sinks against those the window showed (a picture counts as shown when a rendered
-// frame carried it; one replaced before the next frame was never seen). Then the same
-// 16 sub streams, dumped from recorders configured as the farm's, are decoded by
-// `ffmpeg -threads 1` for the cost of decoding alone.
+// The live page, built from the program's own code and documents (the program's QML
+// types, root-context objects and T_Live in a window), against norvale-sim and its
+// recorder farm in their own process: 16 panes of sub streams, or one pane of a 1080p
+// main stream. Prints, for this process only, the CPU used (in all and per picture), the
+// page faults per picture, the memory held, and the pictures per second that arrived at
+// the panes' video sinks against those the window showed (a picture counts as shown when
+// a rendered frame carried it; one replaced before the next frame was never seen). With
+// "hidden" the window is never shown: what the pictures cost without drawing. Then the
+// same streams, dumped from recorders configured as the farm's, are decoded by
+// `ffmpeg -threads 1`, alone and with scaling to the pane's size (the least that showing
+// pictures without a GPU costs).
 //
-//   bench_live_page [seconds, 20]
+//   bench_live_page [seconds, 20] [panes, 16 or 1] [hidden]
+//
+// The window draws as the program would on this machine; NORVALE_RENDERING=opengl or
+// =software chooses.
 //
 // norvale-sim's recorders listen on fixed loopback addresses: nothing else may run one.
 #include "LiveChannelPlayer.h"
@@ -17,6 +23,7 @@
 #include "BackendService.h"
 #include "VendorLibrary.h"
 #include "helper/Application.h"
+#include "helper/RenderingBackend.h"
 #include "helper/SettingsHelper.h"
 
 #include <QApplication>
@@ -46,7 +53,7 @@
 
 namespace {
 
-constexpr int kPanes = 16;
+constexpr int kMostPanes = 16;
 constexpr int kFps = 25;
 // Sixteen Hikvision channels: their sub streams are the small ones.
 const QStringList kRecorders{"N001", "N003", "N009"};
@@ -59,6 +66,8 @@ import "qrc:/qml/global"
 
 FluWindow {
     id: window
+
+    property size paneSize
 
     width: 1920
     height: 1080
@@ -87,8 +96,11 @@ FluWindow {
             if (!page || page.query.rows.length === 0)
                 return
             running = false
-            page.wall.channels = page.query.rows.filter(row => benchRecorders.indexOf(row.nvrId) >= 0).slice(0, 16)
+            page.wall.setPaneCount(benchPanes)
+            page.wall.isMainStream = benchPanes === 1
+            page.wall.channels = page.query.rows.filter(row => benchRecorders.indexOf(row.nvrId) >= 0).slice(0, benchPanes)
             page.wall.playPage(1)
+            window.paneSize = Qt.size(page.wall.pane(0).width, page.wall.pane(0).height)
         }
     }
 }
@@ -196,14 +208,10 @@ void waitFor(int ms)
     loop.exec();
 }
 
-// The 16 streams as the farm encodes them, decoded by ffmpeg one after the other.
-void decodeWithFfmpeg(const QString &folder, int seconds)
+// The streams as the farm encodes them, dumped to files: sub streams for many panes, the
+// main stream for one.
+QStringList dumpStreams(const QString &folder, int panes, int seconds)
 {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty()) {
-        out() << "ffmpeg: not installed, no comparison\n";
-        return;
-    }
     QTemporaryDir backendData;
     BackendService backend;
     backend.start({backendData.path(), true, QHostAddress::LocalHost, 0});
@@ -212,8 +220,8 @@ void decodeWithFfmpeg(const QString &folder, int seconds)
     for (const QString &id : kRecorders) {
         NorvaleSim::Recorder recorder(configs.at(id));
         const int channels = int(configs.at(id).channelNames.size());
-        for (int channel = 1; channel <= channels && files.size() < kPanes; ++channel) {
-            const std::vector<uint8_t> bytes = recorder.liveSample(channel, true, seconds * kFps);
+        for (int channel = 1; channel <= channels && files.size() < panes; ++channel) {
+            const std::vector<uint8_t> bytes = recorder.liveSample(channel, panes > 1, seconds * kFps);
             const QString file = QStringLiteral("%1/%2C%3.h264").arg(folder, id).arg(channel, 2, 10, QChar('0'));
             QFile dump(file);
             if (dump.open(QIODevice::WriteOnly))
@@ -221,19 +229,56 @@ void decodeWithFfmpeg(const QString &folder, int seconds)
             files.append(file);
         }
     }
+    return files;
+}
+
+// CPU seconds one ffmpeg run on `file` takes, with `options` after the input.
+double ffmpegRun(const QString &ffmpeg, const QString &file, const QStringList &options)
+{
     const double before = cpuSeconds(RUSAGE_CHILDREN);
-    QElapsedTimer wall;
-    wall.start();
-    for (const QString &file : files) {
-        QProcess decode;
-        decode.start(ffmpeg, {"-v", "error", "-threads", "1", "-f", "h264", "-i", file, "-f", "null", "-"});
-        decode.waitForFinished(-1);
+    QProcess decode;
+    decode.start(ffmpeg, QStringList{"-v", "error", "-threads", "1", "-f", "h264", "-i", file} + options
+                             + QStringList{"-f", "null", "-"});
+    decode.waitForFinished(-1);
+    return cpuSeconds(RUSAGE_CHILDREN) - before;
+}
+
+// CPU seconds ffmpeg spends on the pictures of the files, with `filters` after decoding;
+// what starting ffmpeg costs (a run over one picture) is taken off, as the client starts once.
+double ffmpegSeconds(const QString &ffmpeg, const QStringList &files, const QStringList &filters)
+{
+    double seconds = 0;
+    for (const QString &file : files)
+        seconds += ffmpegRun(ffmpeg, file, filters) - ffmpegRun(ffmpeg, file, filters + QStringList{"-frames:v", "1"});
+    return seconds;
+}
+
+void compareWithFfmpeg(const QString &folder, int panes, int seconds, const QSize &paneSize)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty()) {
+        out() << "ffmpeg: not installed, no comparison\n";
+        return;
     }
-    const double cpu = cpuSeconds(RUSAGE_CHILDREN) - before;
+    const QStringList files = dumpStreams(folder, panes, seconds);
     const double pictures = double(files.size()) * seconds * kFps;
-    out() << "ffmpeg -threads 1, " << files.size() << " sub streams of " << seconds << " s each: " << QString::number(cpu, 'f', 2)
-          << " s CPU for " << pictures << " pictures = " << QString::number(100.0 * cpu / seconds, 'f', 1)
-          << " % of one core for 16 live streams (wall " << wall.elapsed() << " ms)\n";
+    const double decoding = ffmpegSeconds(ffmpeg, files, {});
+    const QString scale = QStringLiteral("scale=%1:%2:flags=fast_bilinear,format=bgra").arg(paneSize.width()).arg(paneSize.height());
+    const double scaling = ffmpegSeconds(ffmpeg, files, {"-vf", scale});
+    out() << "ffmpeg -threads 1, " << files.size() << (panes > 1 ? " sub streams" : " main stream") << " of " << seconds
+          << " s each (" << pictures << " pictures):\n"
+          << "  decoding: " << QString::number(1000.0 * decoding / pictures, 'f', 2) << " ms CPU per picture, "
+          << QString::number(100.0 * decoding / seconds, 'f', 1) << " % of one core live\n"
+          << "  decoding and scaling to " << paneSize.width() << "x" << paneSize.height() << " RGB: "
+          << QString::number(1000.0 * scaling / pictures, 'f', 2) << " ms CPU per picture, "
+          << QString::number(100.0 * scaling / seconds, 'f', 1) << " % of one core live\n";
+}
+
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
 }
 
 } // namespace
@@ -249,6 +294,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("NorvaleBench"));
     SettingsHelper::getInstance()->init(argv);
     const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 20;
+    const int panes = argc > 2 && atoi(argv[2]) == 1 ? 1 : kMostPanes;
+    const bool hidden = argc > 3 && QByteArray(argv[3]) == "hidden";
+    const bool software = RenderingBackend::choose() == QSGRendererInterface::Software;
     Talvenix::VendorLibrary::setDirectory(QStringLiteral(NORVALE_BIN_DIR));
 
     QTemporaryDir data;
@@ -271,6 +319,7 @@ int main(int argc, char *argv[])
     engine.rootContext()->setContextProperty("benchToken", user.value("token").toString());
     engine.rootContext()->setContextProperty("benchOrgId", user.value("organizeId").toString());
     engine.rootContext()->setContextProperty("benchRecorders", kRecorders);
+    engine.rootContext()->setContextProperty("benchPanes", panes);
     QQmlComponent component(&engine);
     component.setData(kDocument, QUrl(QStringLiteral("qrc:/bench/LivePage.qml")));
     std::unique_ptr<QObject> root(component.create());
@@ -279,27 +328,40 @@ int main(int argc, char *argv[])
         out() << "the page did not load: " << component.errorString() << '\n';
         return 1;
     }
-    window->show();
+    if (!hidden)
+        window->show();
 
-    // Connecting and the first key pictures.
+    // Connecting and the first key pictures. The page shows its window maximised itself.
     waitFor(8000);
+    if (hidden)
+        window->hide();
     PictureCounter counter(window);
     const long receivedBefore = counter.received();
     const long shownBefore = counter.shown();
     const long framesBefore = counter.frames();
     const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    const long faultsBefore = pageFaults();
     QElapsedTimer clock;
     clock.start();
     waitFor(seconds * 1000);
     const double elapsed = double(clock.elapsed()) / 1000.0;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+    const long faults = pageFaults() - faultsBefore;
+    const long pictures = counter.received() - receivedBefore;
     const double received = double(counter.received() - receivedBefore) / elapsed;
     const double shown = double(counter.shown() - shownBefore) / elapsed;
     const double frames = double(counter.frames() - framesBefore) / elapsed;
 
-    out() << "live page, " << counter.panes() << " panes playing for " << QString::number(elapsed, 'f', 1) << " s\n"
-          << "  client CPU (this process): " << QString::number(100.0 * cpu / elapsed, 'f', 1) << " % of one core\n"
-          << "  pictures sent by the recorders: " << kPanes * kFps << " /s\n"
+    const QSize paneSize = window->property("paneSize").toSizeF().toSize();
+    out() << "live page, " << panes << (panes > 1 ? " panes of sub streams" : " pane of a main stream")
+          << " playing for " << QString::number(elapsed, 'f', 1) << " s, "
+          << (hidden ? "window hidden (no drawing)" : software ? "drawn by the software renderer" : "drawn with OpenGL")
+          << ", pane " << paneSize.width() << "x" << paneSize.height() << "\n"
+          << "  client CPU (this process): " << QString::number(100.0 * cpu / elapsed, 'f', 1) << " % of one core, "
+          << QString::number(pictures > 0 ? 1000.0 * cpu / double(pictures) : 0.0, 'f', 2) << " ms per picture\n"
+          << "  page faults: " << QString::number(pictures > 0 ? double(faults) / double(pictures) : 0.0, 'f', 1)
+          << " per picture\n"
+          << "  pictures sent by the recorders: " << panes * kFps << " /s\n"
           << "  pictures received by the panes' sinks: " << QString::number(received, 'f', 1) << " /s\n"
           << "  pictures shown: " << QString::number(shown, 'f', 1) << " /s ("
           << QString::number(received > 0 ? 100.0 * shown / received : 0.0, 'f', 1) << " % of those received), in "
@@ -311,6 +373,6 @@ int main(int argc, char *argv[])
     sim.terminate();
     sim.waitForFinished(5000);
     QTemporaryDir dumps;
-    decodeWithFfmpeg(dumps.path(), seconds);
+    compareWithFfmpeg(dumps.path(), panes, seconds, paneSize);
     return 0;
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtMultimedia
 import FluentUI
 import Norvale 1.0
 import "../global"
@@ -274,11 +273,10 @@ Rectangle {
         // The handle's time shows above the timeline, below the video and its tool bar.
         anchors.bottomMargin: 24
 
-        VideoOutput {
+        PaneVideo {
             id: output
 
             anchors.fill: parent
-            fillMode: VideoOutput.Stretch
         }
 
         PaneChrome {

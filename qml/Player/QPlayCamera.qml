@@ -1,5 +1,4 @@
 import QtQuick
-import QtMultimedia
 import FluentUI
 import Norvale 1.0
 import "../global"
@@ -190,11 +189,10 @@ Rectangle {
         }
     }
 
-    VideoOutput {
+    PaneVideo {
         id: output
 
         anchors.fill: parent
-        fillMode: VideoOutput.Stretch
     }
 
     LiveChannelPlayer {

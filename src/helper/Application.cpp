@@ -9,6 +9,7 @@
 #include "NetworkCallable.h"
 #include "NetworkParams.h"
 #include "NetworkType.h"
+#include "RenderingBackend.h"
 #include "SettingsHelper.h"
 #include "TranslateHelper.h"
 #include "Version.h"
@@ -16,20 +17,21 @@
 #include "component/CircularReveal.h"
 #include "component/FileWatcher.h"
 #include "component/OpenGLItem.h"
+#include "component/SoftwareVideoOutput.h"
 #include "component/TrayIcon.h"
 #include "LiveChannelPlayer.h"
 #include "PlayBackChannelPlayer.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QJSEngine>
+#include <QJSValue>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QtQml/qqml.h>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
-#include <QSGRendererInterface>
 
 #include <memory>
 
@@ -80,6 +82,13 @@ void Application::registerQmlTypes()
     qmlRegisterType<NetworkCallable>(uri, 1, 0, "NetworkCallable");
     qmlRegisterType<NetworkParams>(uri, 1, 0, "NetworkParams");
     qmlRegisterType<OpenGLItem>(uri, 1, 0, "OpenGLItem");
+    qmlRegisterType<SoftwareVideoOutput>(uri, 1, 0, "SoftwareVideoOutput");
+    // How the windows draw is settled before the first one exists and holds for the run.
+    qmlRegisterSingletonType(uri, 1, 0, "RenderingBackend", [](QQmlEngine *, QJSEngine *script) {
+        QJSValue backend = script->newObject();
+        backend.setProperty(QStringLiteral("software"), RenderingBackend::isSoftware());
+        return backend;
+    });
     qmlRegisterType<TrayIcon>(uri, 1, 0, "TrayIcon");
     qmlRegisterUncreatableMetaObject(NetworkType::staticMetaObject, uri, 1, 0, "NetworkType",
                                      QStringLiteral("Access to enums & flags only"));
@@ -112,9 +121,9 @@ int Application::run(int argc, char *argv[], const QUrl &root)
     QGuiApplication::setQuitOnLastWindowClosed(true);
     SettingsHelper::getInstance()->init(argv);
     Log::setup(argv, QStringLiteral("Norvale"), 4);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 
     auto app = std::make_unique<QApplication>(argc, argv);
+    RenderingBackend::choose();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/image/logo.png")));
     registerQmlTypes();
     auto engine = std::make_unique<QQmlApplicationEngine>();

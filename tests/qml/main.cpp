@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 #include "VendorLibrary.h"
 #include "helper/Application.h"
+#include "helper/RenderingBackend.h"
 #include "helper/SettingsHelper.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
     // The program runs on a widgets application, which Qt.labs.platform needs for the tray
     // icon and its menu; the runner would otherwise make a plain GUI application.
     QApplication app(argc, argv);
+    // The tests draw with Qt's default unless a run asks for one way of drawing.
+    RenderingBackend::chooseIfAsked();
     // Requests run on the global thread pool, and so, in a test, may a backend that answers
     // in this process: on a two-core machine both threads can be taken by requests waiting
     // for answers that then cannot be given until the time-out. The program meets its

@@ -18,15 +18,16 @@ Item {
 
         anchors.fill: parent
         visible: false
-        sourceItem: control.target
+        sourceItem: control.GraphicsInfo.api === GraphicsInfo.Software ? null : control.target
         sourceRect: control.targetRect
     }
 
+    // Qt Quick's software renderer has no shader effects: there the glass is tint alone.
     FastBlur {
         anchors.fill: parent
         source: source
         radius: control.blurRadius
-        visible: control.target !== null
+        visible: control.target !== null && control.GraphicsInfo.api !== GraphicsInfo.Software
     }
 
     Rectangle {
