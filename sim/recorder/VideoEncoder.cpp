@@ -29,7 +29,7 @@ VideoEncoder::VideoEncoder(const StreamFormat &format)
     // deblocking and the 8x8 transform of High profile.
     av_opt_set(m_context->priv_data, "preset", "ultrafast", 0);
     av_opt_set(m_context->priv_data, "tune", "zerolatency", 0);
-    av_opt_set(m_context->priv_data, "x264-params", "cabac=1:deblock=1:8x8dct=1", 0);
+    av_opt_set(m_context->priv_data, "x264-params", "cabac=1:deblock=0,0:8x8dct=1", 0);
     av_opt_set(m_context->priv_data, "profile", "high", 0);
     av_opt_set_int(m_context->priv_data, "forced-idr", 1, 0);
     if (avcodec_open2(m_context, codec, nullptr) < 0) {
