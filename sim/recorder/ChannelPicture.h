@@ -25,6 +25,7 @@ private:
 
     Colour m_background;
     std::string m_name;
+    uint64_t m_scenePhase; // channels share the scene, each at its own place in it
 };
 
 } // namespace NorvaleSim

@@ -45,7 +45,7 @@ std::vector<float> tileableNoise(int width, int rows, int cell, uint32_t seed)
     return noise;
 }
 
-// Two octaves of noise as luma offsets: `large` of the amplitude in cells of `cell`
+// Two octaves of noise as luma offsets of up to `amplitude`: most of it in cells of `cell`
 // pixels, the rest in cells a quarter that size.
 std::vector<int8_t> layer(int width, int rows, int cell, int amplitude, uint32_t seed)
 {
