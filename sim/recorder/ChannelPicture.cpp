@@ -1,6 +1,7 @@
 #include "ChannelPicture.h"
 
 #include "BitmapFont.h"
+#include "MovingBackground.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -20,6 +21,7 @@ const Colour Bar { 40, 128, 128 };
 ChannelPicture::ChannelPicture(int channelIndex, std::string name)
     : m_background(colourOf(channelIndex))
     , m_name(std::move(name))
+    , m_scenePhase(static_cast<uint64_t>(std::max(0, channelIndex)) * 97)
 {
 }
 
@@ -83,7 +85,9 @@ void ChannelPicture::paint(AVFrame *frame, uint64_t frameIndex, const std::strin
     const int width = frame->width;
     const int height = frame->height;
     const int scale = std::max(2, height / 100) & ~1;
+    const int plainFrom = (height * 3 / 4) & ~1;
     fill(frame, 0, 0, width, height, m_background);
+    MovingBackground::shared(width, plainFrom)->paint(frame, frameIndex + m_scenePhase, m_background.y);
     text(frame, 4 * scale, 4 * scale, scale, m_name);
     text(frame, 4 * scale, 14 * scale, scale, clock);
     const int barWidth = std::max(8, width / 16);

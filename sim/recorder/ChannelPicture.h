@@ -1,6 +1,6 @@
-// Paints one channel's picture: its own background colour, the channel name, a clock and
-// a moving bar in the upper half. The lower quarter stays plain background, so a viewer
-// can check the colour that arrives.
+// Paints one channel's picture: its own background colour, textured and moving in the
+// upper three quarters, the channel name, a clock and a moving bar. The lower quarter
+// stays plain background, so a viewer can check the colour that arrives.
 #pragma once
 
 #include "RecorderConfig.h"
@@ -25,6 +25,7 @@ private:
 
     Colour m_background;
     std::string m_name;
+    uint64_t m_scenePhase; // channels share the scene, each at its own place in it
 };
 
 } // namespace NorvaleSim

@@ -14,6 +14,7 @@ struct StreamFormat
     int width = 0;
     int height = 0;
     int fps = 25;
+    int bitRate = 500000; // bits per second, held to by the encoder as a camera does
 };
 
 struct Recording
@@ -36,8 +37,8 @@ struct RecorderConfig
     std::map<std::string, std::string> users { { "admin", "admin123" } };
     int maxSessions = 8;
     int lockAfterFailures = 3; // 0: never lock
-    StreamFormat mainStream { 1920, 1080, 25 };
-    StreamFormat subStream { 352, 288, 25 };
+    StreamFormat mainStream { 1920, 1080, 25, 4000000 };
+    StreamFormat subStream { 352, 288, 25, 500000 };
     std::vector<Recording> recordings;
 
     // Recordings of a day ("yyyy-MM-dd") from one hour up to another (exclusive).

@@ -21,8 +21,16 @@ VideoEncoder::VideoEncoder(const StreamFormat &format)
     m_context->gop_size = format.fps;
     m_context->max_b_frames = 0;
     m_context->thread_count = 1;
+    m_context->bit_rate = format.bitRate;
+    m_context->rc_max_rate = format.bitRate;
+    m_context->rc_buffer_size = format.bitRate;
+    // The cheapest analysis x264 has, which one farm needs for dozens of channels, with
+    // what that preset leaves out and every camera's stream has put back: CABAC,
+    // deblocking and the 8x8 transform of High profile.
     av_opt_set(m_context->priv_data, "preset", "ultrafast", 0);
     av_opt_set(m_context->priv_data, "tune", "zerolatency", 0);
+    av_opt_set(m_context->priv_data, "x264-params", "cabac=1:deblock=0,0:8x8dct=1", 0);
+    av_opt_set(m_context->priv_data, "profile", "high", 0);
     av_opt_set_int(m_context->priv_data, "forced-idr", 1, 0);
     if (avcodec_open2(m_context, codec, nullptr) < 0) {
         avcodec_free_context(&m_context);

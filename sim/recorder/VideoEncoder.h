@@ -1,5 +1,7 @@
-// H.264 through libavcodec's libx264 encoder: ultrafast, no latency, no B pictures, one
-// thread, an IDR picture (with its parameter sets) every second or on demand.
+// H.264 through libavcodec's libx264 encoder, shaped like a camera's stream: High profile
+// with CABAC and deblocking, held to the format's bit rate (at most a second's worth
+// buffered); no latency, no B pictures, one thread, an IDR picture (with its parameter
+// sets) every second or on demand.
 #pragma once
 
 #include "RecorderConfig.h"

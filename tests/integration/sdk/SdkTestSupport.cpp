@@ -87,8 +87,6 @@ std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSes
     config.startChannel = startChannel;
     config.users = { { "admin", "admin123" }, { "guest", "guest1" } };
     config.maxSessions = maxSessions;
-    config.mainStream = { 640, 360, 25 };
-    config.subStream = { 352, 288, 25 };
     config.addRecording(-1, "2026-03-14", 8, 10);
     auto recorder = std::make_unique<NorvaleSim::Recorder>(config);
     if (!recorder->start())

@@ -39,8 +39,8 @@ void raiseHikException(unsigned type);
 // Points the program's loaders at the build's libraries.
 void useBuiltLibraries();
 
-// An emulated recorder on loopback with two channels, users "admin" and "guest", and
-// recordings on 2026-03-14 from 08:00 to 10:00.
+// An emulated recorder on loopback with two channels streaming in the farm's formats,
+// users "admin" and "guest", and recordings on 2026-03-14 from 08:00 to 10:00.
 std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSessions = 8,
                                                     const std::string &address = "127.0.0.1");
 

@@ -206,7 +206,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QSize>("size");
 
-        QTest::newRow("main stream of channel 0") << 0 << 0 << QSize(640, 360);
+        QTest::newRow("main stream of channel 0") << 0 << 0 << QSize(1920, 1080);
         QTest::newRow("sub stream of channel 1") << 1 << 3 << QSize(352, 288);
     }
 

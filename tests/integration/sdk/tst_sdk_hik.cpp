@@ -259,7 +259,7 @@ private slots:
         QTest::addColumn<QSize>("size");
 
         QTest::newRow("sub stream of channel 1") << 1 << 1 << QSize(352, 288);
-        QTest::newRow("main stream of channel 2") << 2 << 0 << QSize(640, 360);
+        QTest::newRow("main stream of channel 2") << 2 << 0 << QSize(1920, 1080);
     }
 
     void livePictures()
