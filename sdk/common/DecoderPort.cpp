@@ -218,12 +218,12 @@ void DecoderPort::decodeVideo(Codec &codec, const std::vector<uint8_t> &payload,
 
 void DecoderPort::decodeSound(const std::vector<uint8_t> &payload, uint64_t time)
 {
-    std::vector<int16_t> pcm(payload.size());
+    m_samples.resize(payload.size());
     for (std::size_t i = 0; i < payload.size(); ++i)
-        pcm[i] = mulawToLinear(payload[i]);
+        m_samples[i] = mulawToLinear(payload[i]);
     DecodedFrame frame;
-    frame.data = reinterpret_cast<const uint8_t *>(pcm.data());
-    frame.size = pcm.size() * sizeof(int16_t);
+    frame.data = reinterpret_cast<const uint8_t *>(m_samples.data());
+    frame.size = m_samples.size() * sizeof(int16_t);
     frame.type = FrameSound;
     frame.stamp = static_cast<int>(time);
     deliver(frame);

@@ -74,7 +74,9 @@ private:
     FrameSink m_sink;
     std::atomic<bool> m_sound { false };
     uint32_t m_frameNumber = 0;
+    // Reused for every picture and sound packet: decoding allocates nothing per frame.
     std::vector<uint8_t> m_picture;
+    std::vector<int16_t> m_samples;
 };
 
 } // namespace NorvaleSdk
