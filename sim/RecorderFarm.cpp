@@ -19,11 +19,14 @@ NorvaleSim::RecorderConfig configFor(const SimDevice &device, int colourOffset)
     config.port = uint16_t(device.port);
     config.serial = device.id.toStdString();
     config.users = {{device.username.toStdString(), device.devicePassword.toStdString()}};
+    // The pictures name their channel in the emulator's own small font, which has no Chinese:
+    // device id and channel number read on every screen.
     config.channelNames.clear();
     for (const SimChannel &channel : device.channels)
-        config.channelNames.push_back(channel.name.toStdString());
+        config.channelNames.push_back(
+            QStringLiteral("%1 CH%2").arg(device.id).arg(channel.number, 2, 10, QChar('0')).toStdString());
     if (config.channelNames.empty())
-        config.channelNames.push_back(device.name.toStdString());
+        config.channelNames.push_back(device.id.toStdString());
     config.startChannel = device.channels.isEmpty() ? 1 : device.channels.first().number;
     const QDate today = QDate::currentDate();
     for (int back = 0; back < kRecordedDays; ++back) {
