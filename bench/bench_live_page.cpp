@@ -5,12 +5,13 @@
 // page faults per picture, the memory held, and the pictures per second that arrived at
 // the panes' video sinks against those the window showed (a picture counts as shown when
 // a rendered frame carried it; one replaced before the next frame was never seen). With
-// "hidden" the window is never shown: what the pictures cost without drawing. Then the
+// "hidden" the window is never shown: what the pictures cost without drawing; with "alone"
+// the first pane is shown alone, and the others, unseen, take no pictures. Then the
 // same streams, dumped from recorders configured as the farm's, are decoded by
 // `ffmpeg -threads 1`, alone and with scaling to the pane's size (the least that showing
 // pictures without a GPU costs).
 //
-//   bench_live_page [seconds, 20] [panes, 16 or 1] [hidden]
+//   bench_live_page [seconds, 20] [panes, 16 or 1] [hidden | alone]
 //
 // The window draws as the program would on this machine; NORVALE_RENDERING=opengl or
 // =software chooses.
@@ -68,6 +69,10 @@ FluWindow {
     id: window
 
     property size paneSize
+
+    function showFirstAlone() {
+        loader.item.wall.toggleSingle(0)
+    }
 
     width: 1920
     height: 1080
@@ -132,6 +137,15 @@ QString statusField(const QString &name)
     return {};
 }
 
+// The live players of the panes below `item`.
+QList<Talvenix::LiveChannelPlayer *> players(QQuickItem *item)
+{
+    QList<Talvenix::LiveChannelPlayer *> found = item->findChildren<Talvenix::LiveChannelPlayer *>(Qt::FindDirectChildrenOnly);
+    for (QQuickItem *child : item->childItems())
+        found += players(child);
+    return found;
+}
+
 // Pictures that reached a pane's sink, and those of them a rendered frame carried.
 struct PaneCount
 {
@@ -189,14 +203,6 @@ public:
 
 private:
     // A pane holds its player as a plain child object, not as an item.
-    static QList<Talvenix::LiveChannelPlayer *> players(QQuickItem *item)
-    {
-        QList<Talvenix::LiveChannelPlayer *> found = item->findChildren<Talvenix::LiveChannelPlayer *>(Qt::FindDirectChildrenOnly);
-        for (QQuickItem *child : item->childItems())
-            found += players(child);
-        return found;
-    }
-
     std::vector<std::unique_ptr<PaneCount>> m_panes;
     long m_frames = 0;
 };
@@ -295,7 +301,9 @@ int main(int argc, char *argv[])
     SettingsHelper::getInstance()->init(argv);
     const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 20;
     const int panes = argc > 2 && atoi(argv[2]) == 1 ? 1 : kMostPanes;
-    const bool hidden = argc > 3 && QByteArray(argv[3]) == "hidden";
+    const QByteArray mode = argc > 3 ? QByteArray(argv[3]) : QByteArray();
+    const bool hidden = mode == "hidden";
+    const bool alone = mode == "alone";
     const bool software = RenderingBackend::choose() == QSGRendererInterface::Software;
     Talvenix::VendorLibrary::setDirectory(QStringLiteral(NORVALE_BIN_DIR));
 
@@ -333,8 +341,15 @@ int main(int argc, char *argv[])
 
     // Connecting and the first key pictures. The page shows its window maximised itself.
     waitFor(8000);
-    if (hidden)
+    if (hidden) {
         window->hide();
+        // Panes of a hidden window take no pictures; here they do, to cost what the
+        // pictures cost up to the sinks.
+        for (auto *player : players(window->contentItem()))
+            player->setShowsPictures(true);
+    }
+    if (alone)
+        QMetaObject::invokeMethod(window, "showFirstAlone");
     PictureCounter counter(window);
     const long receivedBefore = counter.received();
     const long shownBefore = counter.shown();
@@ -356,6 +371,7 @@ int main(int argc, char *argv[])
     out() << "live page, " << panes << (panes > 1 ? " panes of sub streams" : " pane of a main stream")
           << " playing for " << QString::number(elapsed, 'f', 1) << " s, "
           << (hidden ? "window hidden (no drawing)" : software ? "drawn by the software renderer" : "drawn with OpenGL")
+          << (alone ? ", the first pane shown alone" : "")
           << ", pane " << paneSize.width() << "x" << paneSize.height() << "\n"
           << "  client CPU (this process): " << QString::number(100.0 * cpu / elapsed, 'f', 1) << " % of one core, "
           << QString::number(pictures > 0 ? 1000.0 * cpu / double(pictures) : 0.0, 'f', 2) << " ms per picture\n"

@@ -35,6 +35,8 @@ void FrameWorkerThread::setVideoSink(QVideoSink *sink)
 
 void FrameWorkerThread::deliver(const QVideoFrame &frame, QVideoSink *sink)
 {
+    if (!m_picturesWanted)
+        return;
     if (m_worker && m_worker->isRunning())
         m_worker->enqueueFrame(frame);
     else if (sink)

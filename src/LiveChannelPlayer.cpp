@@ -29,6 +29,14 @@ void LiveChannelPlayer::setVideoSink(QVideoSink *sink)
     Q_EMIT videoSinkChanged();
 }
 
+void LiveChannelPlayer::setShowsPictures(bool shows)
+{
+    if (shows == m_frames.picturesWanted())
+        return;
+    m_frames.setPicturesWanted(shows);
+    Q_EMIT showsPicturesChanged();
+}
+
 void LiveChannelPlayer::start(QString nvrId, QString cameraId, int devicetype, QString ip, int port,
                               QString username, QString pwd, int channel, bool MainStream)
 {

@@ -22,12 +22,16 @@ class LiveChannelPlayer : public QObject
     Q_OBJECT
     Q_CLASSINFO("QML.Element", "auto")
     Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    // False while nobody sees the pane: its pictures then go to no sink.
+    Q_PROPERTY(bool showsPictures READ showsPictures WRITE setShowsPictures NOTIFY showsPicturesChanged)
 public:
     explicit LiveChannelPlayer(QObject *parent = nullptr);
     ~LiveChannelPlayer() override;
 
     QVideoSink *videoSink() const { return m_videoSink; }
     void setVideoSink(QVideoSink *sink);
+    bool showsPictures() const { return m_frames.picturesWanted(); }
+    void setShowsPictures(bool shows);
 
     Q_INVOKABLE void start(QString nvrId, QString cameraId, int devicetype, QString ip, int port, QString username,
                            QString pwd, int channel, bool MainStream = false);
@@ -42,6 +46,7 @@ public:
 
 Q_SIGNALS:
     void videoSinkChanged();
+    void showsPicturesChanged();
     void errorMessage(QString msg);
     void showMessage(bool isShow, QString msg);
 

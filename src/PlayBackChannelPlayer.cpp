@@ -28,6 +28,14 @@ void PlayBackChannelPlayer::setVideoSink(QVideoSink *sink)
     Q_EMIT videoSinkChanged();
 }
 
+void PlayBackChannelPlayer::setShowsPictures(bool shows)
+{
+    if (shows == m_frames.picturesWanted())
+        return;
+    m_frames.setPicturesWanted(shows);
+    Q_EMIT showsPicturesChanged();
+}
+
 void PlayBackChannelPlayer::playBack(QString, QString nvrId, QString cameraId, int deviceType, QString ip, int port,
                                      QString username, QString pwd, int channel, bool mainStream, QString startTime,
                                      QString endTime)

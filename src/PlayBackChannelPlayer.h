@@ -22,12 +22,16 @@ class PlayBackChannelPlayer : public QObject
     Q_OBJECT
     Q_CLASSINFO("QML.Element", "auto")
     Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    // False while nobody sees the pane: its pictures then go to no sink.
+    Q_PROPERTY(bool showsPictures READ showsPictures WRITE setShowsPictures NOTIFY showsPicturesChanged)
 public:
     explicit PlayBackChannelPlayer(QObject *parent = nullptr);
     ~PlayBackChannelPlayer() override;
 
     QVideoSink *videoSink() const { return m_videoSink; }
     void setVideoSink(QVideoSink *sink);
+    bool showsPictures() const { return m_frames.picturesWanted(); }
+    void setShowsPictures(bool shows);
 
     Q_INVOKABLE void playBack(QString title, QString nvrId, QString cameraId, int deviceType, QString ip, int port,
                               QString username, QString pwd, int channel, bool mainStream, QString startTime,
@@ -46,6 +50,7 @@ public:
 
 Q_SIGNALS:
     void videoSinkChanged();
+    void showsPicturesChanged();
     void showMessage(bool isShow, QString msg);
     void playbackStateChanged(QString state);
     void durationChanged(int duration);

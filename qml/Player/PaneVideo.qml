@@ -8,6 +8,10 @@ Item {
     id: control
 
     readonly property var videoSink: loader.item ? loader.item.videoSink : null
+    // Whether anyone can see the picture: not while another pane is shown alone, nor while
+    // the window is minimised or hidden.
+    readonly property bool seen: control.visible && control.Window.visibility !== Window.Minimized
+                                 && control.Window.visibility !== Window.Hidden
 
     Loader {
         id: loader

@@ -350,6 +350,7 @@ Rectangle {
         id: player
 
         videoSink: output.videoSink
+        showsPictures: output.seen
         onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg)
         onPlaybackStateChanged: state => internal.stateChanged(state)
     }

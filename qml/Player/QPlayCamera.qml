@@ -199,6 +199,7 @@ Rectangle {
         id: player
 
         videoSink: output.videoSink
+        showsPictures: output.seen
         onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg)
         onErrorMessage: msg => control.errHandle(msg)
     }

@@ -200,6 +200,42 @@ TestCase {
         return a.every((value, i) => Math.abs(value - b[i]) <= 24)
     }
 
+    // Pictures a pane's sink takes in `milliseconds`.
+    function picturesTaken(pane, milliseconds) {
+        let count = 0
+        const counter = () => ++count
+        pane.player.videoSink.videoFrameChanged.connect(counter)
+        testCase.wait(milliseconds)
+        pane.player.videoSink.videoFrameChanged.disconnect(counter)
+        return count
+    }
+
+    // A pane nobody sees takes no pictures; its stream stays, so they come back at once.
+    function test_unseenPanesTakeNoPictures() {
+        const page = testCase.openLivePage()
+        const wall = page.wall
+        wall.setPaneCount(4)
+        const channels = testCase.goodChannels(page, 2)
+        channels.forEach(channel => wall.playChannel(channel))
+        const panes = [wall.pane(0), wall.pane(1)]
+        testCase.waitForPictures(panes)
+        testCase.verify(testCase.picturesTaken(panes[1], 1000) > 10)
+
+        wall.toggleSingle(0)
+        testCase.wait(300)
+        testCase.compare(testCase.picturesTaken(panes[1], 1000), 0)
+        testCase.verify(testCase.picturesTaken(panes[0], 1000) > 10)
+        testCase.compare(farm.liveViewers("N001") + farm.liveViewers("N003") + farm.liveViewers("N009"), 2)
+        wall.toggleSingle(0)
+        testCase.verify(testCase.picturesTaken(panes[1], 1000) > 10)
+
+        testCase.host.hide()
+        testCase.wait(300)
+        testCase.compare(testCase.picturesTaken(panes[0], 1000), 0)
+        testCase.host.show()
+        testCase.verify(testCase.picturesTaken(panes[0], 1000) > 10)
+    }
+
     function test_streamSwitchChangesThePictureSize() {
         const page = testCase.openLivePage()
         const pane = testCase.playOne(page, "N003C01")
