@@ -20,6 +20,9 @@ Item {
     readonly property string statusText: status.visible ? status.text : ""
     // A pane too small for its bars shows none; full screen gives it the room.
     readonly property bool roomForBars: control.width >= 260 && control.height >= 110
+    // "电子放大": the wheel, dragging and a double click steer the picture's view instead.
+    property bool zoomMode: false
+    readonly property alias zoomView: zoomArea.view
 
     signal clicked()
     signal doubleClicked()
@@ -79,6 +82,10 @@ Item {
     }
 
     anchors.fill: parent
+    onAssignedChanged: {
+        if (!control.assigned)
+            control.zoomMode = false
+    }
 
     QtObject {
         id: internal
@@ -102,6 +109,20 @@ Item {
             control.clicked()
         }
         onDoubleClicked: control.doubleClicked()
+    }
+
+    ZoomArea {
+        id: zoomArea
+
+        objectName: "zoomArea"
+        anchors.fill: parent
+        enabled: control.zoomMode
+        visible: control.zoomMode
+        onHovered: control.showBars(true)
+        onPaneClicked: {
+            control.showBars(true)
+            control.clicked()
+        }
     }
 
     PaneStatus {
@@ -165,11 +186,23 @@ Item {
         }
 
         Row {
-            id: rightRow
-
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
+
+            PaneButton {
+                objectName: "zoomButton"
+                iconSource: FluentIcons.ZoomIn
+                text: control.zoomMode ? qsTr("退出电子放大") : qsTr("电子放大")
+                normalColor: control.zoomMode ? "#55FFFFFF" : "transparent"
+                onClicked: control.zoomMode = !control.zoomMode
+            }
+
+            Row {
+                id: rightRow
+
+                spacing: 2
+            }
         }
     }
 }

@@ -276,7 +276,9 @@ Rectangle {
         PaneVideo {
             id: output
 
+            objectName: "paneVideo"
             anchors.fill: parent
+            view: chrome.zoomView
         }
 
         PaneChrome {

@@ -192,7 +192,9 @@ Rectangle {
     PaneVideo {
         id: output
 
+        objectName: "paneVideo"
         anchors.fill: parent
+        view: chrome.zoomView
     }
 
     LiveChannelPlayer {

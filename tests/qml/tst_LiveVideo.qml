@@ -191,6 +191,18 @@ TestCase {
         testCase.waitForRendering(pane)
         const onScreen = probe.describe(testCase.save(pane, "live-screenshot-pane.png"))
         testCase.compare(testCase.near(shot.lowColour, onScreen.lowColour), true, shot.lowColour + " vs " + onScreen.lowColour)
+
+        // Zoomed in, the pane's screenshot is still the whole picture.
+        pane.showToolBar(true)
+        testCase.mouseClick(testCase.findChild(pane, "zoomButton"))
+        const area = testCase.findChild(pane, "zoomArea")
+        testCase.mouseWheel(area, pane.width / 2, 10, 0, 120 * 6)
+        pane.showToolBar(false)
+        testCase.wait(300)
+        testCase.verify(probe.describe(testCase.save(pane, "live-pane-zoomed.png")).darkShare < 0.2)
+        const wholeShot = probe.describe(pane.takeScreenshot())
+        testCase.compare([wholeShot.width, wholeShot.height], [352, 288])
+        testCase.compare(testCase.near(wholeShot.lowColour, shot.lowColour), true)
     }
 
     function near(first, second) {
