@@ -1009,33 +1009,43 @@
 <context>
     <name>PaneChrome</name>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="63"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="66"/>
         <source>未在播放状态，无法截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="67"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="70"/>
         <source>截图已保存: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="67"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="70"/>
         <source>截图保存失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="77"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="80"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="77"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="80"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="138"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="159"/>
         <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneChrome.qml" line="196"/>
+        <source>退出电子放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneChrome.qml" line="196"/>
+        <source>电子放大</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1192,59 +1202,59 @@
 <context>
     <name>QPlayBack</name>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="213"/>
-        <location filename="../qml/Player/QPlayBack.qml" line="307"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="212"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="308"/>
         <source>慢放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="214"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="213"/>
         <source>正常速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="215"/>
-        <location filename="../qml/Player/QPlayBack.qml" line="321"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="214"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="322"/>
         <source>快进</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="299"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="300"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="299"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="300"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="314"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="315"/>
         <source>正常</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="329"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="330"/>
         <source>截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="336"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="337"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="336"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="337"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="343"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="344"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="343"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="344"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1252,72 +1262,72 @@
 <context>
     <name>QPlayCamera</name>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="132"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="131"/>
         <source>喊话 - </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="164"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="163"/>
         <source>切换主码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="164"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="163"/>
         <source>切换子码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="268"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="270"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="268"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="270"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="230"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="232"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="230"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="232"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="238"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="240"/>
         <source>回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="246"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="248"/>
         <source>喊话</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="254"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="256"/>
         <source>主码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="254"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="256"/>
         <source>子码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="261"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="263"/>
         <source>截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="275"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="277"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="275"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="277"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7270,7 +7280,7 @@
 <context>
     <name>Talvenix::LiveChannelPlayer</name>
     <message>
-        <location filename="../src/LiveChannelPlayer.cpp" line="47"/>
+        <location filename="../src/LiveChannelPlayer.cpp" line="55"/>
         <source>正在连接...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7367,7 +7377,7 @@
 <context>
     <name>Talvenix::PlayBackChannelPlayer</name>
     <message>
-        <location filename="../src/PlayBackChannelPlayer.cpp" line="48"/>
+        <location filename="../src/PlayBackChannelPlayer.cpp" line="56"/>
         <source>正在连接...</source>
         <translation type="unfinished"></translation>
     </message>
