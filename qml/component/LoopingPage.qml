@@ -60,10 +60,9 @@ ContentPage {
 
     // "开始" in the search frame: the first answer after it shows the loading overlay.
     function toggleFromSearch() {
-        if (page.isLooping)
-            return page.stopLoop()
-        page.isFirstLoad = true
-        page.startLoop()
+        if (!page.isLooping)
+            page.isFirstLoad = true
+        page.toggleLoop()
     }
 
     function toggleLoop() {

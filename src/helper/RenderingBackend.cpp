@@ -9,7 +9,7 @@
 
 QSGRendererInterface::GraphicsApi RenderingBackend::choose()
 {
-    QSGRendererInterface::GraphicsApi api = asked(QSGRendererInterface::Unknown);
+    QSGRendererInterface::GraphicsApi api = asked();
     if (api == QSGRendererInterface::Unknown) {
         const QByteArray renderer = openGlRenderer();
         api = renderer.isEmpty() || isSoftwareRasterizer(renderer) ? QSGRendererInterface::Software
@@ -23,7 +23,7 @@ QSGRendererInterface::GraphicsApi RenderingBackend::choose()
 
 void RenderingBackend::chooseIfAsked()
 {
-    const QSGRendererInterface::GraphicsApi api = asked(QSGRendererInterface::Unknown);
+    const QSGRendererInterface::GraphicsApi api = asked();
     if (api != QSGRendererInterface::Unknown)
         QQuickWindow::setGraphicsApi(api);
 }
@@ -67,12 +67,13 @@ QByteArray RenderingBackend::openGlRenderer()
     return renderer;
 }
 
-QSGRendererInterface::GraphicsApi RenderingBackend::asked(QSGRendererInterface::GraphicsApi otherwise)
+// Unknown when the environment asks for no particular way.
+QSGRendererInterface::GraphicsApi RenderingBackend::asked()
 {
     const QByteArray wanted = qgetenv("NORVALE_RENDERING").toLower();
     if (wanted == "software")
         return QSGRendererInterface::Software;
     if (wanted == "opengl")
         return QSGRendererInterface::OpenGL;
-    return otherwise;
+    return QSGRendererInterface::Unknown;
 }

@@ -21,5 +21,5 @@ public:
 
 private:
     static QByteArray openGlRenderer();
-    static QSGRendererInterface::GraphicsApi asked(QSGRendererInterface::GraphicsApi otherwise);
+    static QSGRendererInterface::GraphicsApi asked();
 };
