@@ -66,7 +66,17 @@ TestCase {
         testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/T_OrgCamera.qml", width: 1600, height: 900 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && testCase.host.page.table.rowCount > 0, 10000, "supervision rows")
+        testCase.waitForRendering(testCase.host.contentItem)
         return testCase.host.page
+    }
+
+    // Clicks the action above the table and returns the window it opened, once there.
+    function openFromSelection(index, route) {
+        const button = testCase.selectionAction(index)
+        testCase.waitForItemPolished(button)
+        testCase.mouseClick(button)
+        testCase.tryVerify(() => FluRouter.windows(route).length === 1, 5000, route + " opened")
+        return FluRouter.windows(route)[0]
     }
 
     function waitForPictures(pane) {
@@ -114,8 +124,7 @@ TestCase {
         }
         page.table.selectRow(index)
 
-        testCase.mouseClick(testCase.selectionAction(0))
-        const live = FluRouter.windows("/PlayOrgCameraWindow")[0]
+        const live = testCase.openFromSelection(0, "/PlayOrgCameraWindow")
         testCase.compare(live.title, "实时视频 - " + row.channelName)
         testCase.waitForPictures(live.pane)
         testCase.compare(farm.liveViewers(data.cameraId), 1)
@@ -124,8 +133,7 @@ TestCase {
         live.close()
         testCase.tryVerify(() => farm.liveViewers(data.cameraId) === 0, 20000, "live stream left open")
 
-        testCase.mouseClick(testCase.selectionAction(1))
-        const replay = FluRouter.windows("/PlayOrgBackWindow")[0]
+        const replay = testCase.openFromSelection(1, "/PlayOrgBackWindow")
         replay.pane.tickInterval = 1000000
         testCase.compare(replay.title, "视频回放 - " + row.channelName)
         testCase.waitForPictures(replay.pane)
