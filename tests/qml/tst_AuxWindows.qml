@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import FluentUI
 import NorvaleTest 1.0
+import "data/Toasts.js" as Toasts
 
 // The windows reached only by their routes, and the small documents that live inside
 // windows: page window, launch-mode demonstrations, hot loader, hotkey, project
@@ -42,11 +43,6 @@ TestCase {
             FluRouter.windows(route).forEach(window => window.close())
         testCase.tryVerify(() => Object.keys(FluRouter.routes).every(route => FluRouter.windows(route).length === 0))
         testCase.host.initializr.close()
-    }
-
-    function lastToast(window) {
-        const bar = testCase.findChild(window.contentItem, "infoBar")
-        return bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
     }
 
     function test_pageWindow() {
@@ -166,7 +162,7 @@ TestCase {
         dialog.folder = data.folder()
         testCase.mouseClick(testCase.findChild(dialog.contentItem, "positiveButton"))
         const toast = typeof data.toast === "function" ? data.toast() : data.toast
-        testCase.tryVerify(() => testCase.lastToast(testCase.host) === toast, 10000, toast)
+        testCase.tryVerify(() => Toasts.lastIn(testCase.host) === toast, 10000, toast)
         testCase.tryCompare(dialog, "visible", data.open)
         if (!data.open)
             testCase.verify(files.exists("Demo/src/main.cpp"))
@@ -180,7 +176,7 @@ TestCase {
         testCase.verify(code.text.indexOf("FluTools</span>") >= 0)
         testCase.compare(code.getText(0, code.length).replace(/[\u2028\u2029]/g, "\n"), expander.code)
         testCase.mouseClick(testCase.findChild(expander, "copyButton"))
-        testCase.compare(testCase.lastToast(testCase.host), "The Copy is Successful")
+        testCase.compare(Toasts.lastIn(testCase.host), "The Copy is Successful")
         clipboardReader.text = ""
         clipboardReader.paste()
         testCase.compare(clipboardReader.text, expander.code)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import FluentUI
 import NorvaleTest 1.0
+import "data/Toasts.js" as Toasts
 
 // The window a relaunch after a crash opens. Renders it in both themes to crash-*.png
 // beside the test.
@@ -39,11 +40,6 @@ TestCase {
         return testCase.findChild(testCase.window.contentItem, name)
     }
 
-    function lastToast() {
-        const bar = testCase.findChild(testCase.window.contentItem, "infoBar")
-        return bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
-    }
-
     function test_looks() {
         const window = testCase.window
         testCase.compare(window.title, "Friendly Reminder")
@@ -58,7 +54,7 @@ TestCase {
 
     function test_reportLogsOfAVanishedDumpSaysSo() {
         testCase.mouseClick(testCase.part("reportButton"))
-        testCase.compare(testCase.lastToast(), "The crash report no longer exists: " + files.path("crash_20261213_010203.dmp"))
+        testCase.compare(Toasts.lastIn(testCase.window), "The crash report no longer exists: " + files.path("crash_20261213_010203.dmp"))
         testCase.verify(!FluRouter.exiting)
     }
 

@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/Toasts.js" as Toasts
 
 // The video server page, the camera page and the channel list window against the
 // simulated platform's backend (real HTTP, demo data), and against a loopback server
@@ -93,11 +94,6 @@ TestCase {
                 buttons.push(row.children[i])
         }
         return buttons
-    }
-
-    function lastToast(window) {
-        const bar = testCase.findChild(window.contentItem, "infoBar")
-        return bar && bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
     }
 
     function entryOf(picker, column, text) {
@@ -209,7 +205,7 @@ TestCase {
         testCase.compare(buttons.length, 2)
         for (const button of buttons) {
             testCase.mouseClick(button)
-            testCase.compare(testCase.lastToast(testCase.host), data.text)
+            testCase.compare(Toasts.lastIn(testCase.host), data.text)
         }
     }
 
@@ -306,7 +302,7 @@ TestCase {
         testCase.search(page)
         testCase.compare(page.table.rowCount, 9)
         testCase.compare(testCase.part("searchButton").enabled, true)
-        testCase.compare(testCase.lastToast(testCase.host) !== "", data.toast)
+        testCase.compare(Toasts.lastIn(testCase.host) !== "", data.toast)
     }
 
     // Search pressed twice: the first answer arrives last and must not win.

@@ -4,6 +4,7 @@ import FluentUI
 import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
+import "data/Toasts.js" as Toasts
 
 // The home page inside the real main window, which opens on it. Renders it in both themes
 // to home-*.png beside the test, at full size and at the window's minimum size.
@@ -62,11 +63,6 @@ TestCase {
         for (let i = 0; i < grid.count; ++i)
             found.push(grid.itemAtIndex(i))
         return found
-    }
-
-    function lastToast() {
-        const bar = testCase.findChild(testCase.window.contentItem, "infoBar")
-        return bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
     }
 
     function save(file) {
@@ -134,7 +130,7 @@ TestCase {
         const list = testCase.findChild(testCase.home(), "tileList")
         testCase.ignoreWarning(/./)
         testCase.mouseClick(list.itemAtIndex(1))
-        testCase.compare(testCase.lastToast(), "无法打开链接，请检查是否安装了浏览器: " + GlobalModel.supervisionWebUrl)
+        testCase.compare(Toasts.lastIn(testCase.window), "无法打开链接，请检查是否安装了浏览器: " + GlobalModel.supervisionWebUrl)
     }
 
     function test_wheelMovesTheTilesSideways() {

@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/Toasts.js" as Toasts
 
 // The live screens with real video: the simulated backend's channels played from its
 // emulated recorders (in this process, on their own loopback addresses).
@@ -99,11 +100,6 @@ TestCase {
         return file
     }
 
-    function lastToast(window) {
-        const bar = testCase.findChild(window.contentItem, "infoBar")
-        return bar && bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
-    }
-
     function playOne(page, cameraId) {
         page.wall.setPaneCount(4)
         page.wall.playChannel(testCase.channelOf(page, cameraId))
@@ -180,8 +176,8 @@ TestCase {
         const pane = testCase.playOne(page, "N001C03")
         testCase.mouseClick(pane)
         testCase.mouseClick(testCase.findChild(pane, "screenshotButton"))
-        testCase.tryVerify(() => testCase.lastToast(testCase.host).startsWith("截图已保存: "), 5000)
-        const path = testCase.lastToast(testCase.host).substring("截图已保存: ".length)
+        testCase.tryVerify(() => Toasts.lastIn(testCase.host).startsWith("截图已保存: "), 5000)
+        const path = Toasts.lastIn(testCase.host).substring("截图已保存: ".length)
         testCase.verify(/\/screenshot\/截图_\d{8}_\d{6}\.png$/.test(path), path)
         const shot = probe.describe(path)
         testCase.compare([shot.width, shot.height], [352, 288])
@@ -262,7 +258,7 @@ TestCase {
         testCase.mouseClick(button)
         testCase.tryCompare(pane, "isMainStream", true)
         testCase.compare(button.text, "主码流")
-        testCase.compare(testCase.lastToast(testCase.host), "切换主码流")
+        testCase.compare(Toasts.lastIn(testCase.host), "切换主码流")
         testCase.tryVerify(() => size()[0] === 1920, 30000, "main stream pictures")
         testCase.compare(size(), [1920, 1080])
         testCase.mouseClick(pane)

@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/Toasts.js" as Toasts
 
 // The multi-pane screens' rules against the simulated backend: where panes sit, paging
 // through channels, the pane count, a channel already playing, and the PTZ buttons.
@@ -70,11 +71,6 @@ TestCase {
     function madeUpChannels(count) {
         return Array.from({ length: count }, (_, i) => ({ cameraId: "X" + (i + 1), nvrId: "XN", channel: i + 1,
                                                           channelName: "通道" + (i + 1), enterpriseName: "测试企业" }))
-    }
-
-    function lastToast(window) {
-        const bar = testCase.findChild(window.contentItem, "infoBar")
-        return bar && bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
     }
 
     function cameraIds(wall, count) {
@@ -165,7 +161,7 @@ TestCase {
         testCase.compare(wall.pane(0)._cameraid, page.table.getRow(0)._key)
         testCase.compare(wall.nSelGrid, 1)
         page.table.doubleClicked(0, page.table.getRow(0))
-        testCase.compare(testCase.lastToast(testCase.host), "该通道已在播放中")
+        testCase.compare(Toasts.lastIn(testCase.host), "该通道已在播放中")
         testCase.compare(wall.nSelGrid, 1)
         testCase.compare(wall.pane(1)._cameraid, "")
         page.table.doubleClicked(1, page.table.getRow(1))
@@ -449,9 +445,9 @@ TestCase {
         criticalMessages.expect(data.log)
         const window = FluRouter.navigate(data.route, { title: "实时视频", args: { nvrId: "N001", cameraId: "N001C01" } })
         testCase.tryVerify(() => server.requests().some(request => request.path === data.path), 10000)
-        testCase.tryVerify(() => testCase.lastToast(window) !== "", 10000, "no toast")
+        testCase.tryVerify(() => Toasts.lastIn(window) !== "", 10000, "no toast")
         if (data.toast !== null)
-            testCase.compare(testCase.lastToast(window), data.toast)
+            testCase.compare(Toasts.lastIn(window), data.toast)
         const panes = window.wall ? Array.from({ length: 16 }, (_, i) => window.wall.pane(i)) : [window.pane]
         testCase.verify(panes.every(pane => !pane.isPlaying))
         GlobalModel.apiBaseUrl = sim.url

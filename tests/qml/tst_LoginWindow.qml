@@ -4,6 +4,7 @@ import FluentUI
 import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
+import "data/Toasts.js" as Toasts
 
 TestCase {
     id: testCase
@@ -59,11 +60,6 @@ TestCase {
         return testCase.findChild(window.contentItem, name)
     }
 
-    function lastToast(window) {
-        const bar = testCase.part(window, "infoBar")
-        return bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
-    }
-
     function submit(window, account, password, remember) {
         testCase.part(window, "accountBox").text = account
         testCase.part(window, "passwordBox").text = password
@@ -102,7 +98,7 @@ TestCase {
         const before = server.requests().length
         const window = testCase.openLogin({})
         testCase.submit(window, data.account, data.password, true)
-        testCase.compare(testCase.lastToast(window), data.error)
+        testCase.compare(Toasts.lastIn(window), data.error)
         testCase.tryVerify(() => testCase.part(window, data.focus).activeFocus)
         testCase.wait(100)
         testCase.compare(server.requests().length, before)
@@ -171,7 +167,7 @@ TestCase {
         server.hold = false
         server.release()
         testCase.tryVerify(() => button.enabled && !overlay.visible)
-        testCase.compare(testCase.lastToast(window), "登录失败: 密码错误")
+        testCase.compare(Toasts.lastIn(window), "登录失败: 密码错误")
     }
 
     function test_refused_data() {
@@ -191,8 +187,8 @@ TestCase {
             GlobalModel.apiBaseUrl = "http://127.0.0.1:9"
         const window = testCase.openLogin({})
         testCase.submit(window, "admin", "123456", true)
-        testCase.tryVerify(() => testCase.part(window, "loginButton").enabled && testCase.lastToast(window) !== "", 20000)
-        const shown = testCase.lastToast(window)
+        testCase.tryVerify(() => testCase.part(window, "loginButton").enabled && Toasts.lastIn(window) !== "", 20000)
+        const shown = Toasts.lastIn(window)
         if (data.error instanceof RegExp)
             testCase.verify(data.error.test(shown), shown)
         else

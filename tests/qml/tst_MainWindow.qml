@@ -4,6 +4,7 @@ import FluentUI
 import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
+import "data/Toasts.js" as Toasts
 
 // The main window ends the program when it goes, so it is opened once and kept.
 TestCase {
@@ -53,11 +54,6 @@ TestCase {
         return null
     }
 
-    function lastToast() {
-        const bar = testCase.part("infoBar")
-        return bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
-    }
-
     function test_startsOnHome() {
         const view = testCase.part("navigationView")
         testCase.compare(testCase.window.title, "首页")
@@ -67,7 +63,7 @@ TestCase {
         testCase.compare(view.currentItem.title, "首页")
         // The silent check at start found the same version: nothing to say.
         testCase.verify(!testCase.part("updateDialog").visible)
-        testCase.compare(testCase.lastToast(), "")
+        testCase.compare(Toasts.lastIn(testCase.window), "")
     }
 
     function test_trayIcon() {
@@ -97,7 +93,7 @@ TestCase {
         const shown = view.currentItem
         testCase.ignoreWarning(/./)
         ItemsFooter.startPageByItem(about)
-        testCase.compare(testCase.lastToast(), "无法打开链接，请检查是否安装了浏览器: " + ItemsFooter.aboutUrl)
+        testCase.compare(Toasts.lastIn(testCase.window), "无法打开链接，请检查是否安装了浏览器: " + ItemsFooter.aboutUrl)
         testCase.compare(view.currentItem, shown)
         testCase.tryCompare(testCase.part("infoBar").children, "length", 0, 10000)
     }
@@ -131,7 +127,7 @@ TestCase {
         GlobalModel.apiBaseUrl = server.url("")
 
         testCase.compare(dialog.visible, data.dialog)
-        testCase.compare(testCase.lastToast(), data.toast)
+        testCase.compare(Toasts.lastIn(testCase.window), data.toast)
         if (data.dialog) {
             testCase.compare(dialog.message, "系统目前最新版本" + data.answer.data.version + " -- 当前应用版本" + AppInfo.version
                              + " \n现在去下载新版本？\n\n更新内容: \n" + data.answer.data.body)

@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/Toasts.js" as Toasts
 
 // The supervision camera list and its live and replay windows without recorders: what
 // they ask the backend, what they show of an answer and which camera a pane is given.
@@ -99,11 +100,6 @@ TestCase {
         return testCase.newRequests().filter(request => request.path.startsWith("/orgcamera/"))
     }
 
-    function lastToast(window) {
-        const bar = testCase.findChild(window.contentItem, "infoBar")
-        return bar && bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
-    }
-
     function selectionActions() {
         const row = testCase.part("selectionActions")
         return Array.from(row.children).filter(child => child.objectName === "selectionAction")
@@ -194,7 +190,7 @@ TestCase {
         testCase.compare(buttons.map(button => button.text), ["实时视频", "视频回放"])
         for (const button of buttons) {
             testCase.mouseClick(button)
-            testCase.compare(testCase.lastToast(testCase.host), "请先选择一个摄像头")
+            testCase.compare(Toasts.lastIn(testCase.host), "请先选择一个摄像头")
         }
         testCase.compare(FluRouter.windows("/PlayOrgCameraWindow").length + FluRouter.windows("/PlayOrgBackWindow").length, 0)
     }
@@ -290,9 +286,9 @@ TestCase {
         testCase.serveRecord(data.reply)
         criticalMessages.expect(data.log)
         const window = testCase.openWindow(data.route)
-        testCase.tryVerify(() => testCase.lastToast(window) !== "", 10000, "no toast")
+        testCase.tryVerify(() => Toasts.lastIn(window) !== "", 10000, "no toast")
         if (data.toast)
-            testCase.compare(testCase.lastToast(window), data.toast)
+            testCase.compare(Toasts.lastIn(window), data.toast)
         testCase.compare(window.pane._cameraid, "")
         testCase.verify(!window.pane.isPlaying)
     }

@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/Toasts.js" as Toasts
 
 // The replay window and page without recorders: which camera, day and minute each pane
 // is given, and what the user is told when a record does not come. The records made up
@@ -49,11 +50,6 @@ TestCase {
         if (testCase.host)
             testCase.host.destroy()
         testCase.host = null
-    }
-
-    function lastToast(window) {
-        const bar = testCase.findChild(window.contentItem, "infoBar")
-        return bar && bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
     }
 
     function serve(path, reply) {
@@ -116,9 +112,9 @@ TestCase {
         criticalMessages.expect(data.log)
         const window = testCase.openWindow()
         testCase.tryVerify(() => server.requests().some(request => request.path === data.path), 10000)
-        testCase.tryVerify(() => testCase.lastToast(window) !== "", 10000, "no toast")
+        testCase.tryVerify(() => Toasts.lastIn(window) !== "", 10000, "no toast")
         if (data.toast !== null)
-            testCase.compare(testCase.lastToast(window), data.toast)
+            testCase.compare(Toasts.lastIn(window), data.toast)
         testCase.compare(window.pane._cameraid, "")
         testCase.verify(!window.pane.isPlaybackStarted)
     }

@@ -3,6 +3,7 @@ import QtTest
 import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
+import "data/Toasts.js" as Toasts
 
 // The broadcast window with the real recorder on the test set-up's sound server: its
 // microphone "sinesrc" plays a steady tone.
@@ -49,11 +50,6 @@ TestCase {
 
     function part(name) {
         return testCase.findChild(testCase.window.contentItem, name)
-    }
-
-    function lastToast() {
-        const bar = testCase.part("infoBar")
-        return bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
     }
 
     function enabledParts() {
@@ -121,7 +117,7 @@ TestCase {
         const before = voice.messages().length
         testCase.record(1000)
         testCase.mouseClick(testCase.part("sendButton"))
-        testCase.tryVerify(() => testCase.lastToast() === "发送成功", 10000)
+        testCase.tryVerify(() => Toasts.lastIn(testCase.window) === "发送成功", 10000)
         testCase.compare(voice.messages().length, before + 1)
         const message = voice.messages()[before]
         testCase.compare(message.codes, "127.0.0.201")
@@ -177,8 +173,8 @@ TestCase {
         testCase.record(600)
         testCase.mouseClick(testCase.part("sendButton"))
         errorSpy.wait(10000)
-        testCase.compare(testCase.lastToast(), errorSpy.signalArguments[0][0])
-        testCase.verify(testCase.lastToast() !== "")
+        testCase.compare(Toasts.lastIn(testCase.window), errorSpy.signalArguments[0][0])
+        testCase.verify(Toasts.lastIn(testCase.window) !== "")
         testCase.tryVerify(() => !testCase.window.recorder.isSending)
         testCase.compare(testCase.enabledParts(), [true, true, true, true, true])
     }

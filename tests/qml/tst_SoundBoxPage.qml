@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/Toasts.js" as Toasts
 
 // The sound box page against the simulated backend, and against a loopback one for rows
 // whose ids repeat.
@@ -55,11 +56,6 @@ TestCase {
         return testCase.host.page
     }
 
-    function lastToast() {
-        const bar = testCase.findChild(testCase.host.contentItem, "infoBar")
-        return bar.children.length > 0 ? bar.children[bar.children.length - 1].text : ""
-    }
-
     function speakButton() {
         const row = testCase.findChild(testCase.host.page, "selectionActions")
         for (let i = 0; i < row.children.length; ++i) {
@@ -82,7 +78,7 @@ TestCase {
     function test_speakNeedsASelection() {
         testCase.openPage()
         testCase.mouseClick(testCase.speakButton())
-        testCase.compare(testCase.lastToast(), "请先选择一个音箱")
+        testCase.compare(Toasts.lastIn(testCase.host), "请先选择一个音箱")
         testCase.compare(FluRouter.windows("/SendSound").length, 0)
     }
 
