@@ -29,6 +29,7 @@ DHNetSdk::DHNetSdk()
     NORVALE_BIND(openSound, DH_ORD_OPEN_SOUND);
     NORVALE_BIND(closeSound, DH_ORD_CLOSE_SOUND);
     NORVALE_BIND(playBackOsdTime, DH_ORD_PLAYBACK_OSD_TIME);
+    NORVALE_BIND(queryRecordFile, DH_ORD_QUERY_RECORD_FILE);
 }
 
 #undef NORVALE_BIND
@@ -155,6 +156,14 @@ BOOL DHNetSdk::closeSound() const
 BOOL DHNetSdk::playBackOsdTime(LLONG playHandle, NET_TIME *shown, NET_TIME *begin, NET_TIME *end) const
 {
     return call(m_calls.playBackOsdTime, BOOL(0), playHandle, shown, begin, end);
+}
+
+// Every kind of recording, searched by time rather than by card number.
+BOOL DHNetSdk::queryRecordFile(LLONG loginId, int channel, NET_TIME *begin, NET_TIME *end, NET_RECORDFILE_INFO *found,
+                               int maxBytes, int *count, int waitMs) const
+{
+    return call(m_calls.queryRecordFile, BOOL(0), loginId, channel, int(DH_RECORD_ALL), begin, end, nullptr, found,
+                maxBytes, count, waitMs, BOOL(1));
 }
 
 } // namespace Talvenix

@@ -40,6 +40,8 @@ public:
     BOOL openSound(LLONG playHandle) const;                                   // 17
     BOOL closeSound() const;                                                  // 18
     BOOL playBackOsdTime(LLONG playHandle, NET_TIME *shown, NET_TIME *begin, NET_TIME *end) const; // 31
+    BOOL queryRecordFile(LLONG loginId, int channel, NET_TIME *begin, NET_TIME *end, NET_RECORDFILE_INFO *found,
+                         int maxBytes, int *count, int waitMs) const;   // 48
 
 private:
     DHNetSdk();
@@ -66,6 +68,7 @@ private:
         DH_PlayBackHandleCall openSound = nullptr;
         DH_CloseSound closeSound = nullptr;
         DH_PlayBackOsdTime playBackOsdTime = nullptr;
+        DH_QueryRecordFile queryRecordFile = nullptr;
     } m_calls;
     mutable std::atomic<int> m_notedError { -1 };
 };

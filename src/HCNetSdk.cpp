@@ -24,6 +24,9 @@ HCNetSdk::HCNetSdk()
     NORVALE_BIND(playBackControlV40, NET_DVR_PlayBackControl_V40);
     NORVALE_BIND(playBackControl, NET_DVR_PlayBackControl);
     NORVALE_BIND(stopPlayBack, NET_DVR_StopPlayBack);
+    NORVALE_BIND(findFile, NET_DVR_FindFile_V40);
+    NORVALE_BIND(findNextFile, NET_DVR_FindNextFile_V40);
+    NORVALE_BIND(findClose, NET_DVR_FindClose_V30);
 }
 
 #undef NORVALE_BIND
@@ -125,6 +128,21 @@ BOOL HCNetSdk::playBackControl(LONG playHandle, DWORD code, DWORD in, DWORD *out
 BOOL HCNetSdk::stopPlayBack(LONG playHandle) const
 {
     return call(m_calls.stopPlayBack, BOOL(0), playHandle);
+}
+
+LONG HCNetSdk::findFileV40(LONG userId, NET_DVR_FILECOND_V40 *condition) const
+{
+    return call(m_calls.findFile, LONG(-1), userId, condition);
+}
+
+LONG HCNetSdk::findNextFileV40(LONG findHandle, NET_DVR_FINDDATA_V40 *found) const
+{
+    return call(m_calls.findNextFile, LONG(NET_DVR_FILE_EXCEPTION), findHandle, found);
+}
+
+BOOL HCNetSdk::findCloseV30(LONG findHandle) const
+{
+    return call(m_calls.findClose, BOOL(0), findHandle);
 }
 
 } // namespace Talvenix

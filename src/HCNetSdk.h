@@ -33,6 +33,9 @@ public:
     BOOL playBackControlV40(LONG playHandle, DWORD code, void *in, DWORD inLength, void *out, DWORD *outLength) const;
     BOOL playBackControl(LONG playHandle, DWORD code, DWORD in, DWORD *out) const;
     BOOL stopPlayBack(LONG playHandle) const;
+    LONG findFileV40(LONG userId, NET_DVR_FILECOND_V40 *condition) const;
+    LONG findNextFileV40(LONG findHandle, NET_DVR_FINDDATA_V40 *found) const;
+    BOOL findCloseV30(LONG findHandle) const;
 
 private:
     HCNetSdk();
@@ -55,6 +58,9 @@ private:
         decltype(&NET_DVR_PlayBackControl_V40) playBackControlV40 = nullptr;
         decltype(&NET_DVR_PlayBackControl) playBackControl = nullptr;
         decltype(&NET_DVR_StopPlayBack) stopPlayBack = nullptr;
+        decltype(&NET_DVR_FindFile_V40) findFile = nullptr;
+        decltype(&NET_DVR_FindNextFile_V40) findNextFile = nullptr;
+        decltype(&NET_DVR_FindClose_V30) findClose = nullptr;
     } m_calls;
     mutable std::atomic<int> m_notedError { -1 };
 };

@@ -34,6 +34,7 @@ enum {
     DH_ORD_FAST_PLAYBACK = 27,
     DH_ORD_SLOW_PLAYBACK = 28,
     DH_ORD_PLAYBACK_OSD_TIME = 31,
+    DH_ORD_QUERY_RECORD_FILE = 48,
     DH_ORD_REALPLAY = 88,
     DH_ORD_STOP_REALPLAY = 89,
     DH_ORD_GET_LAST_ERROR = 90,
@@ -111,6 +112,25 @@ typedef struct NET_TIME {
     DWORD dwSecond;
 } NET_TIME;
 
+// Every kind of recording, for the record query.
+enum { DH_RECORD_ALL = 0 };
+
+// One recording found. Its times are the recording's own, not cut to the range asked.
+typedef struct NET_RECORDFILE_INFO {
+    unsigned int ch;
+    char filename[124];
+    unsigned int framenum;
+    unsigned int size;
+    NET_TIME starttime;
+    NET_TIME endtime;
+    unsigned int driveno;
+    unsigned int startcluster;
+    BYTE nRecordFileType;
+    BYTE bImportantRecID;
+    BYTE bHint;
+    BYTE bRecType;
+} NET_RECORDFILE_INFO;
+
 typedef void (*fDisConnect)(LLONG lLoginID, char *pchDVRIP, LONG nDVRPort, LDWORD dwUser);
 typedef void (*fRealDataCallBackEx2)(LLONG lRealHandle, DWORD dwDataType, BYTE *pBuffer, DWORD dwBufSize,
                                      LLONG param, LDWORD dwUser);
@@ -139,6 +159,13 @@ typedef BOOL (*DH_PausePlayBack)(LLONG lPlayHandle, BOOL bPause);
 typedef BOOL (*DH_SeekPlayBack)(LLONG lPlayHandle, unsigned int offsettime, unsigned int offsetbyte);
 typedef BOOL (*DH_PlayBackHandleCall)(LLONG lPlayHandle); // stop, fast, slow, normal, open sound
 typedef BOOL (*DH_CloseSound)(void);
+// Record query, one blocking call of at most waittime ms: the recordings of a channel
+// that overlap the range, the earliest first, at most maxlen bytes of records; filecount
+// is how many were written. FALSE with last error DH_NET_NO_RECORD_FOUND when there are
+// none; a full buffer means the caller asks again from the end of the last one.
+typedef BOOL (*DH_QueryRecordFile)(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME *tmStart,
+                                   NET_TIME *tmEnd, char *pchCardid, NET_RECORDFILE_INFO *nriFileinfo, int maxlen,
+                                   int *filecount, int waittime, BOOL bTime);
 typedef BOOL (*DH_PlayBackOsdTime)(LLONG lPlayHandle, NET_TIME *lpOsdTime, NET_TIME *lpStartTime,
                                    NET_TIME *lpEndTime);
 
@@ -149,6 +176,7 @@ typedef struct DH_STUB_COUNTS {
     int32_t logins;
     int32_t streams;
     int32_t threads;
+    int32_t queries; // record queries under way
 } DH_STUB_COUNTS;
 CLIENT_EXPORT void CLIENT_StubCounts(DH_STUB_COUNTS *counts);
 
@@ -164,4 +192,7 @@ static_assert(offsetof(NET_IN_LOGIN_WITH_HIGHLEVEL_SECURITY, emSpecCap) == 200, 
 static_assert(sizeof(NET_OUT_LOGIN_WITH_HIGHLEVEL_SECURITY) == 240, "login output block is 240 bytes");
 static_assert(offsetof(NET_OUT_LOGIN_WITH_HIGHLEVEL_SECURITY, nError) == 104, "failure reason at 104");
 static_assert(sizeof(NET_TIME) == 24, "time record is 24 bytes");
+static_assert(offsetof(NET_RECORDFILE_INFO, starttime) == 136, "recording begin at 136");
+static_assert(offsetof(NET_RECORDFILE_INFO, endtime) == 160, "recording end at 160");
+static_assert(sizeof(NET_RECORDFILE_INFO) == 196, "recording found is 196 bytes");
 #endif

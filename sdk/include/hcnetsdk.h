@@ -61,6 +61,19 @@ enum {
 // Stream data types handed to the data callbacks.
 enum { NET_DVR_SYSHEAD = 1, NET_DVR_STREAMDATA = 2 };
 
+// What NET_DVR_FindNextFile_V40 answers: one recording written out, none at all, the
+// recorder still searching, the last one already handed out, or the search failed (the
+// reason is the last error).
+enum {
+    NET_DVR_FILE_SUCCESS = 1000,
+    NET_DVR_FILE_NOFIND = 1001,
+    NET_DVR_ISFINDING = 1002,
+    NET_DVR_NOMOREFILE = 1003,
+    NET_DVR_FILE_EXCEPTION = 1004
+};
+// Record search: every kind of recording, locked or not.
+#define NET_DVR_FILE_ANY 0xFFu
+
 typedef struct NET_DVR_DEVICEINFO_V30 {
     BYTE sSerialNumber[48];
     BYTE byAlarmInPortNum;
@@ -152,6 +165,30 @@ typedef struct NET_DVR_VOD_PARA {
     BYTE byRes2[19];
 } NET_DVR_VOD_PARA;
 
+// What to search for: the recordings of a channel that overlap a time range.
+typedef struct NET_DVR_FILECOND_V40 {
+    LONG lChannel;
+    DWORD dwFileType; // NET_DVR_FILE_ANY
+    DWORD dwIsLocked; // NET_DVR_FILE_ANY
+    DWORD dwUseCardNo;
+    BYTE sCardNumber[32];
+    NET_DVR_TIME struStartTime;
+    NET_DVR_TIME struStopTime;
+    BYTE byRes[64];
+} NET_DVR_FILECOND_V40;
+
+// One recording found. Its times are the recording's own, not cut to the range asked.
+typedef struct NET_DVR_FINDDATA_V40 {
+    char sFileName[100];
+    NET_DVR_TIME struStartTime;
+    NET_DVR_TIME struStopTime;
+    DWORD dwFileSize;
+    char sCardNum[32];
+    BYTE byLocked;
+    BYTE byFileType;
+    BYTE byRes[126];
+} NET_DVR_FINDDATA_V40;
+
 typedef void (*REALDATACALLBACK)(LONG lRealHandle, DWORD dwDataType, BYTE *pBuffer, DWORD dwBufSize, void *pUser);
 typedef void (*PLAYDATACALLBACK)(LONG lPlayHandle, DWORD dwDataType, BYTE *pBuffer, DWORD dwBufSize, void *pUser);
 typedef void (*EXCEPTIONCALLBACK)(DWORD dwType, LONG lUserID, LONG lHandle, void *pUser);
@@ -177,6 +214,14 @@ NET_DVR_EXPORT BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwContro
 NET_DVR_EXPORT BOOL NET_DVR_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, DWORD dwInValue,
                                             DWORD *lpOutValue);
 NET_DVR_EXPORT BOOL NET_DVR_StopPlayBack(LONG lPlayHandle);
+// Record search, a find / next / close sequence: FindFile starts the search on a library
+// thread and returns its handle at once (-1: refused, see the last error); FindNextFile
+// never waits (NET_DVR_ISFINDING until the recorder has answered, then one recording per
+// call); FindClose ends the search, also one still on its way, whose answer is then
+// dropped.
+NET_DVR_EXPORT LONG NET_DVR_FindFile_V40(LONG lUserID, NET_DVR_FILECOND_V40 *pFindCond);
+NET_DVR_EXPORT LONG NET_DVR_FindNextFile_V40(LONG lFindHandle, NET_DVR_FINDDATA_V40 *lpFindData);
+NET_DVR_EXPORT BOOL NET_DVR_FindClose_V30(LONG lFindHandle);
 
 // Diagnostics of the stand-in: what it holds open right now.
 typedef struct NET_DVR_STUB_COUNTS {
@@ -184,6 +229,7 @@ typedef struct NET_DVR_STUB_COUNTS {
     int32_t logins;
     int32_t streams;
     int32_t threads;
+    int32_t finds; // record searches not yet closed
 } NET_DVR_STUB_COUNTS;
 NET_DVR_EXPORT void NET_DVR_StubCounts(NET_DVR_STUB_COUNTS *counts);
 // Raises the exception dwType for every open live and playback stream, as the library
@@ -223,4 +269,10 @@ static_assert(offsetof(NET_DVR_VOD_PARA, struEndTime) == 100, "end time at 100")
 static_assert(offsetof(NET_DVR_VOD_PARA, hWnd) == 128, "window at 128");
 static_assert(offsetof(NET_DVR_VOD_PARA, byStreamToCallback) == 148, "callback flag at 148");
 static_assert(sizeof(NET_DVR_VOD_PARA) == 168, "playback request is 168 bytes");
+static_assert(offsetof(NET_DVR_FILECOND_V40, struStartTime) == 48, "search begin at 48");
+static_assert(offsetof(NET_DVR_FILECOND_V40, struStopTime) == 72, "search end at 72");
+static_assert(sizeof(NET_DVR_FILECOND_V40) == 160, "search condition is 160 bytes");
+static_assert(offsetof(NET_DVR_FINDDATA_V40, struStartTime) == 100, "recording begin at 100");
+static_assert(offsetof(NET_DVR_FINDDATA_V40, struStopTime) == 124, "recording end at 124");
+static_assert(sizeof(NET_DVR_FINDDATA_V40) == 312, "recording found is 312 bytes");
 #endif
