@@ -3,7 +3,6 @@
 #include "VoiceMessage.h"
 #include "helper/HandOver.h"
 #include "helper/LogCategories.h"
-#include "helper/QueuedCall.h"
 
 #include <QAudioSink>
 #include <QAudioSource>
@@ -13,8 +12,6 @@
 #include <QTimer>
 
 #include <exception>
-#include <functional>
-#include <mutex>
 
 namespace Talvenix {
 
@@ -49,38 +46,9 @@ QString formatText(const QAudioFormat &format)
 
 } // namespace
 
-// A send job reports through this link rather than through the recorder itself. The
-// recorder cuts it when it goes, so a job still running then finishes as an orphan
-// whose reports fall on the floor; a report already queued is dropped by Qt together
-// with the recorder.
-class AudioRecorder::SendLink
-{
-public:
-    explicit SendLink(AudioRecorder *recorder) : m_recorder(recorder) {}
-
-    void cut()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_recorder = nullptr;
-    }
-
-    void post(std::function<void(AudioRecorder &)> call)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_recorder)
-            return;
-        AudioRecorder *recorder = m_recorder;
-        QueuedCall::post(recorder, [recorder, call = std::move(call)] { call(*recorder); });
-    }
-
-private:
-    std::mutex m_mutex;
-    AudioRecorder *m_recorder;
-};
-
 AudioRecorder::AudioRecorder(QObject *parent)
     : QObject(parent), m_format(VoiceMessage::wireFormat()), m_recordingTimer(new QTimer(this)),
-      m_feedTimer(new QTimer(this)), m_sendLink(std::make_shared<SendLink>(this))
+      m_feedTimer(new QTimer(this)), m_sendLink(std::make_shared<ReportLink<AudioRecorder>>(this))
 {
     m_recordingTimer->setInterval(kTickMs);
     connect(m_recordingTimer, &QTimer::timeout, this, &AudioRecorder::onRecordingTimer);
@@ -378,7 +346,7 @@ void AudioRecorder::sendAudioData(QString serverIp, int port, QString enterprise
 
 VoiceSendJob::Reports AudioRecorder::sendReports() const
 {
-    const std::shared_ptr<SendLink> link = m_sendLink;
+    const auto link = m_sendLink;
     return {
         [link](const QString &text) { link->post([text](AudioRecorder &r) { emit r.error(text); }); },
         [link](int current, int total) {

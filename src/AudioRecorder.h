@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VoiceSendJob.h"
+#include "helper/ReportLink.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -79,8 +80,6 @@ private slots:
     void handlePlaybackFinished();
 
 private:
-    class SendLink;
-
     bool openSource(const QAudioDevice &device);
     bool startSink();
     void releaseSource();
@@ -108,7 +107,8 @@ private:
     QByteArray m_audioData;
     QTimer *m_recordingTimer = nullptr;
     QTimer *m_feedTimer = nullptr;
-    std::shared_ptr<SendLink> m_sendLink;
+    // A send job reports through it: the recorder cuts it when it goes.
+    std::shared_ptr<ReportLink<AudioRecorder>> m_sendLink;
 };
 
 } // namespace Talvenix

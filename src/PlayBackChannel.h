@@ -79,17 +79,6 @@ protected:
     void markStopped() { m_stopped = true; }
     bool isStopped() const { return m_stopped; }
 
-    // A vendor's six-field time record: year, month, day, hour, minute, second.
-    template <class Record>
-    static Record timeRecord(const QDateTime &time)
-    {
-        using Field = decltype(Record{}.dwYear);
-        const QDate date = time.date();
-        const QTime clock = time.time();
-        return Record{Field(date.year()), Field(date.month()), Field(date.day()),
-                      Field(clock.hour()), Field(clock.minute()), Field(clock.second())};
-    }
-
     const bool m_mainStream;
     const EntityCamera m_camera;
     const EntityDevice m_entity;

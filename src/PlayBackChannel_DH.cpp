@@ -3,6 +3,7 @@
 #include "DHNetSdk.h"
 #include "ErrorMessage.h"
 #include "PictureFrame.h"
+#include "VendorTime.h"
 #include "helper/QueuedCall.h"
 
 namespace Talvenix {
@@ -86,8 +87,8 @@ void PlayBackChannel_DH::openPlayback()
         Q_EMIT showMessage(true, tr("回放失败:") + tr("没有空闲的解码端口"));
         return;
     }
-    NET_TIME first = timeRecord<NET_TIME>(begin);
-    NET_TIME last = timeRecord<NET_TIME>(end);
+    NET_TIME first = VendorTime::record<NET_TIME>(begin);
+    NET_TIME last = VendorTime::record<NET_TIME>(end);
     const LDWORD user = reinterpret_cast<LDWORD>(this);
     const LLONG handle = sdk.playBackByTime(m_loginId, m_camera.channel, &first, &last, nullptr,
                                             PlaybackCallbacksDH::onPosition, user, PlaybackCallbacksDH::onData, user);
@@ -167,8 +168,7 @@ int PlayBackChannel_DH::getCurrentPosition()
     NET_TIME last{};
     if (!DHNetSdk::instance().playBackOsdTime(m_playHandle, &shown, &first, &last))
         return -1;
-    const QDateTime current(QDate(int(shown.dwYear), int(shown.dwMonth), int(shown.dwDay)),
-                            QTime(int(shown.dwHour), int(shown.dwMinute), int(shown.dwSecond)));
+    const QDateTime current = VendorTime::dateTime(shown);
     QDateTime begin;
     QDateTime end;
     if (!current.isValid() || !parseTimeRange(begin, end))

@@ -3,6 +3,7 @@
 #include "ErrorMessage.h"
 #include "HCNetSdk.h"
 #include "HKExceptionRouter.h"
+#include "VendorTime.h"
 #include "helper/QueuedCall.h"
 
 #include <cstring>
@@ -99,8 +100,8 @@ void PlayBackChannel_HK::openPlayback()
     request.dwSize = sizeof request;
     request.struIDInfo.dwSize = sizeof request.struIDInfo;
     request.struIDInfo.dwChannel = DWORD(m_camera.channel);
-    request.struBeginTime = timeRecord<NET_DVR_TIME>(begin);
-    request.struEndTime = timeRecord<NET_DVR_TIME>(end);
+    request.struBeginTime = VendorTime::record<NET_DVR_TIME>(begin);
+    request.struEndTime = VendorTime::record<NET_DVR_TIME>(end);
     request.byStreamToCallback = 1;
 
     const HCNetSdk &sdk = HCNetSdk::instance();

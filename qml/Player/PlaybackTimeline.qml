@@ -5,13 +5,16 @@ import FluentUI
 import "../global"
 
 // The 24-hour bar under a replay: the day's chooser, hour ticks, the minutes that may be
-// replayed in the accent colour and a handle that says where the replay stands.
+// replayed in the accent colour, a band under the ticks where the recorder holds
+// recordings, and a handle that says where the replay stands.
 Rectangle {
     id: control
 
     // The day shown, "yyyy-MM-dd".
     property string selectedDate: PlaybackDay.dateText(new Date())
     property real sliderMax: 1440
+    // [{begin, end}] in minutes of the day; empty when the recorder has not listed them.
+    property var recordings: []
     readonly property real value: slider.value
     readonly property bool dragging: slider.pressed
     readonly property alias calendar: calendar
@@ -35,12 +38,16 @@ Rectangle {
             slider.value = control.sliderMax
         ticks.requestPaint()
     }
+    onRecordingsChanged: ticks.requestPaint()
 
     QtObject {
         id: internal
 
         // Where the day's line runs, from the bar's top; ticks and hour labels hang below.
         readonly property int line: 8
+        // The recordings' band, from the day's line down, behind the ticks.
+        readonly property int bandTop: 3
+        readonly property int bandHeight: 10
     }
 
     RowLayout {
@@ -88,6 +95,13 @@ Rectangle {
                     ctx.reset()
                     const line = internal.line
                     const usable = ticks.width * Math.min(1, control.sliderMax / 1440)
+                    ctx.fillStyle = ticks.dark ? "#5c2ea86b" : "#6633a661"
+                    for (const span of control.recordings) {
+                        const from = ticks.width * span.begin / 1440
+                        const to = ticks.width * Math.min(span.end, control.sliderMax) / 1440
+                        if (to > from)
+                            ctx.fillRect(from, line + internal.bandTop, Math.max(1, to - from), internal.bandHeight)
+                    }
                     ctx.fillStyle = ticks.dark ? "#3a3a3a" : "#e0e0e0"
                     ctx.fillRect(0, line - 1.5, ticks.width, 3)
                     ctx.fillStyle = ticks.dark ? "#0078d4" : "#106ebe"

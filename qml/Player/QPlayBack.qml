@@ -35,6 +35,7 @@ Rectangle {
     property int tickInterval: 1000
     readonly property alias player: player
     readonly property alias timeline: timeline
+    readonly property alias recordings: recordings
     readonly property bool toolBarShown: chrome.toolBarShown
     readonly property bool titleBarShown: chrome.titleBarShown
     readonly property string statusText: chrome.statusText
@@ -67,11 +68,25 @@ Rectangle {
         control.startPlaybackWithTime()
     }
 
-    // Replays are always asked for in the sub stream.
+    // Replays are always asked for in the sub stream, from where the day's recordings
+    // allow. A day is listed by the recorder first; the replay waits for that answer only
+    // as long as the search's patience.
     function startPlaybackWithTime() {
         if (control._nvrid === "" || control._cameraid === "")
             return
         internal.refreshLimits()
+        internal.awaitingRecordings = false
+        if (!recordings.covers(control._cameraid, control.selectedDate))
+            recordings.search(control._nvrid, control._cameraid, control._devicetype, control._ip, control._port,
+                              control._username, control._pwd, control._channel, control.selectedDate, control.sliderMax)
+        if (!recordings.settled) {
+            internal.halt()
+            internal.awaitingRecordings = true
+            chrome.showStatus(true, qsTr("查询录像..."))
+            return
+        }
+        if (!internal.moveToRecording())
+            return
         const end = control.isToday ? control.selectedEndTime : "23:59:59"
         player.playBack(control._channelName, control._nvrid, control._cameraid, control._devicetype, control._ip,
                         control._port, control._username, control._pwd, control._channel, false,
@@ -114,6 +129,8 @@ Rectangle {
         control._channel = -1
         control._channelName = ""
         control.isPlaybackStarted = false
+        internal.awaitingRecordings = false
+        recordings.clear()
         chrome.showStatus(false, "")
         if (held)
             chrome.quietly(() => player.stop())
@@ -157,12 +174,14 @@ Rectangle {
     }
 
     // One second of the replay: the handle moves on by the speed, while the recorder
-    // delivers (nothing shown over the video) and the user is not holding it.
+    // delivers (nothing shown over the video) and the user is not holding it. The
+    // recorder passes over a gap in its recordings, and so does the handle.
     function tick() {
         if (!control.isPlaying || !control.isPlaybackStarted || chrome.statusShown || timeline.dragging)
             return
         const last = Math.floor(control.sliderMax)
-        internal.moveTo(Math.min(control.timeSliderValue + control.playbackSpeed / 60, last))
+        const moved = Math.min(control.timeSliderValue + control.playbackSpeed / 60, last)
+        internal.moveTo(Math.min(Math.max(moved, recordings.nextRecording(moved)), last))
         if (control.timeSliderValue < last)
             return
         control.isPlaybackStarted = false
@@ -208,6 +227,8 @@ Rectangle {
         id: internal
 
         property bool paused: false
+        // A replay is asked for once the recorder has listed the day.
+        property bool awaitingRecordings: false
         readonly property var speeds: ({
             "0.5": { call: "slowPlay", text: qsTr("慢放") },
             "1": { call: "normalPlay", text: qsTr("正常速度") },
@@ -229,6 +250,38 @@ Rectangle {
             control.isToday = limits.isToday
             control.sliderMax = limits.sliderMax
             control.selectedEndTime = limits.endTime
+        }
+
+        // Moves the handle from a minute without recordings to the next recording, with
+        // an info text; says so and replays nothing when none follows.
+        function moveToRecording() {
+            const asked = Math.floor(control.timeSliderValue)
+            const start = recordings.nextRecording(asked)
+            if (start < 0) {
+                internal.halt()
+                chrome.showStatus(true, recordings.spans.length === 0 ? qsTr("所选日期没有录像")
+                                                                      : qsTr("所选时间之后没有录像"))
+                return false
+            }
+            if (start !== asked) {
+                control.updateTimeSliderValue(start)
+                chrome.info(qsTr("所选时间没有录像，从 %1 开始回放").arg(control.selectedStartTime.substring(0, 5)))
+            }
+            return true
+        }
+
+        // Ends the replay on its way, if any.
+        function halt() {
+            if (control.isPlaybackStarted || control.isPlaying)
+                chrome.quietly(() => player.stop())
+            control.isPlaybackStarted = false
+            control.isPlaying = false
+            progressTimer.stop()
+        }
+
+        function recordingsChanged() {
+            if (internal.awaitingRecordings && recordings.settled)
+                control.startPlaybackWithTime()
         }
 
         function dayChanged() {
@@ -357,6 +410,12 @@ Rectangle {
         onPlaybackStateChanged: state => internal.stateChanged(state)
     }
 
+    RecordingSearch {
+        id: recordings
+
+        onChanged: internal.recordingsChanged()
+    }
+
     PlaybackTimeline {
         id: timeline
 
@@ -369,6 +428,7 @@ Rectangle {
         enabled: control._cameraid !== ""
         selectedDate: control.selectedDate
         sliderMax: control.sliderMax
+        recordings: recordings.answered ? recordings.spans : []
         onDateAccepted: date => control.chooseDate(date)
         onMoved: minutes => control.updateTimeSliderValue(minutes)
         onReleased: minutes => control.updateTimeSliderValue(minutes, true)

@@ -21,6 +21,7 @@
 #include "component/TrayIcon.h"
 #include "LiveChannelPlayer.h"
 #include "PlayBackChannelPlayer.h"
+#include "RecordingSearch.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -95,6 +96,7 @@ void Application::registerQmlTypes()
     qmlRegisterType<Talvenix::LiveChannelPlayer>(uri, 1, 0, "LiveChannelPlayer");
     qmlRegisterType<Talvenix::PlayBackChannelPlayer>(uri, 1, 0, "PlayBackChannelPlayer");
     qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
+    qmlRegisterType<Talvenix::RecordingSearch>(uri, 1, 0, "RecordingSearch");
 }
 
 void Application::addImportPaths(QQmlEngine *engine)
