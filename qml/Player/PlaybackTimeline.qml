@@ -85,6 +85,7 @@ Rectangle {
             Canvas {
                 id: ticks
 
+                objectName: "timelineTicks"
                 readonly property bool dark: FluTheme.dark
 
                 anchors.fill: parent
@@ -95,7 +96,7 @@ Rectangle {
                     ctx.reset()
                     const line = internal.line
                     const usable = ticks.width * Math.min(1, control.sliderMax / 1440)
-                    ctx.fillStyle = ticks.dark ? "#5c2ea86b" : "#6633a661"
+                    ctx.fillStyle = ticks.dark ? "#802ea86b" : "#6633a661"
                     for (const span of control.recordings) {
                         const from = ticks.width * span.begin / 1440
                         const to = ticks.width * Math.min(span.end, control.sliderMax) / 1440

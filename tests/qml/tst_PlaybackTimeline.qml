@@ -21,6 +21,11 @@ TestCase {
         releasedSpy.clear()
     }
 
+    function cleanup() {
+        timeline.recordings = []
+        FluTheme.darkMode = FluThemeType.Light
+    }
+
     function test_limits_data() {
         return [
             { tag: "today at 14:37", date: "2026-12-13", now: new Date(2026, 11, 13, 14, 37, 20),
@@ -84,6 +89,38 @@ TestCase {
         testCase.compare(movedSpy.count, 0)
         timeline.sliderMax = 100
         testCase.compare(timeline.value, 100)
+    }
+
+    // The band under the ticks where the recorder holds recordings, up to the last
+    // minute that can be replayed; none where it holds nothing or has listed nothing.
+    function test_recordingsBand_data() {
+        return [
+            { tag: "light", mode: FluThemeType.Light },
+            { tag: "dark", mode: FluThemeType.Dark }
+        ]
+    }
+
+    function test_recordingsBand(data) {
+        FluTheme.darkMode = data.mode
+        timeline.sliderMax = 1200
+        timeline.setValue(0)
+        const ticks = testCase.findChild(timeline, "timelineTicks")
+        const greenAt = (image, minutes) => {
+            const at = ticks.mapToItem(timeline, ticks.width * minutes / 1440, 8 + 8)
+            const pixel = image.pixel(Math.round(at.x), Math.round(at.y))
+            return pixel.g > pixel.r + 0.08 && pixel.g > pixel.b + 0.08
+        }
+        testCase.waitForRendering(timeline)
+        testCase.verify(!greenAt(testCase.grabImage(timeline), 610), "no band before the recorder answered")
+        timeline.recordings = [{ begin: 0, end: 720 }, { begin: 840, end: 1440 }]
+        testCase.waitForRendering(timeline)
+        let saved = false
+        timeline.parent.grabToImage(result => saved = result.saveToFile("playback-timeline-band-" + data.tag + ".png"))
+        testCase.tryVerify(() => saved)
+        const image = testCase.grabImage(timeline)
+        const expected = [[90, true], [610, true], [790, false], [900, true], [1190, true], [1310, false]]
+        for (const [minutes, band] of expected)
+            testCase.compare(greenAt(image, minutes), band, "band at minute " + minutes)
     }
 
     function test_screenshots_data() {
