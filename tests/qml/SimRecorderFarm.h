@@ -74,6 +74,19 @@ public:
             recorder->setStalled(stalled);
     }
 
+    // A recorder that holds every search for recordings unanswered, while it streams.
+    Q_INVOKABLE void setSearchUnanswered(const QString &deviceId, bool unanswered)
+    {
+        if (NorvaleSim::Recorder *recorder = m_farm.recorder(deviceId))
+            recorder->setSearchUnanswered(unanswered);
+    }
+
+    Q_INVOKABLE int searchesAnswered(const QString &deviceId) const
+    {
+        const NorvaleSim::Recorder *recorder = m_farm.recorder(deviceId);
+        return recorder ? recorder->searchesAnswered() : -1;
+    }
+
     // Every PTZ command the device received, oldest first, in both vendors' forms.
     Q_INVOKABLE QVariantList ptzCommands(const QString &deviceId) const
     {

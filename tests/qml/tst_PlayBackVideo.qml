@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/Toasts.js" as Toasts
 
 // Replays from the emulated recorders (in this process, on their own loopback addresses):
 // the page's panes, the commands that reach a recorder, its noon gap and the window a live
@@ -48,6 +49,8 @@ TestCase {
     }
 
     function cleanup() {
+        farm.setSearchUnanswered("N001", false)
+        farm.setSearchUnanswered("N003", false)
         for (const route of ["/PlayCameraWindow", "/PlayBackWindow", "/SendSound"]) {
             for (const window of FluRouter.windows(route))
                 window.close()
@@ -156,25 +159,101 @@ TestCase {
         }
     }
 
-    // At 13:30 on a recorder that holds nothing from noon to two, the minutes from 12:30
-    // to ten minutes ago are all in the gap: the recorder says so and the handle stays.
-    function test_gapStopsTheHandle() {
+    function playYesterdayAt(page, nvrId, minutes) {
+        const pane = page.wall.pane(0)
+        const row = testCase.channels(page, nvrId, 1)[0]
+        pane.playBack(...PlayerArguments.live("playBackPage", row, row), PlaybackDay.yesterday(), minutes)
+        return pane
+    }
+
+    function daysAgo(days) {
+        const today = new Date()
+        return PlaybackDay.dateText(new Date(today.getFullYear(), today.getMonth(), today.getDate() - days))
+    }
+
+    // At 13:30 on a recorder that holds nothing from noon to two, nothing from 12:30 on
+    // can be replayed yet. Where the recorder lists its recordings the pane says so and
+    // asks for no replay; where it does not answer the search, the replay is asked for
+    // and the recorder's reason shows. Either way the handle stays.
+    function test_gapStopsTheHandle_data() {
+        return [
+            { tag: "search answered", unanswered: false, status: "所选时间之后没有录像" },
+            { tag: "search unanswered", unanswered: true,
+              status: "回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。" }
+        ]
+    }
+
+    function test_gapStopsTheHandle(data) {
+        farm.setSearchUnanswered("N003", data.unanswered)
         const page = testCase.openPage(1600, 900)
         const pane = page.wall.pane(0)
         const day = PlaybackDay.parse(PlaybackDay.yesterday())
         pane.now = new Date(day.getFullYear(), day.getMonth(), day.getDate(), 13, 30, 0)
-        const row = testCase.channels(page, "N003", 1)[0]
-        pane.playBack(...PlayerArguments.live("playBackPage", row, row), PlaybackDay.yesterday(), 750)
+        testCase.playYesterdayAt(page, "N003", 750)
         testCase.compare([pane.isToday, pane.selectedEndTime], [true, "13:20:00"])
-        testCase.tryCompare(pane, "statusText", "回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。", 30000)
-        // Nothing that follows covers the recorder's reason.
+        testCase.tryCompare(pane, "statusText", data.status, 30000)
+        // Nothing that follows covers the reason.
         testCase.wait(500)
-        testCase.compare(pane.statusText, "回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。")
+        testCase.compare(pane.statusText, data.status)
         for (let i = 0; i < 5; ++i)
             pane.tick()
         testCase.compare(pane.timeSliderValue, 750)
         testCase.compare(farm.playbackViewers("N003"), 0)
-        testCase.save(testCase.host.contentItem, "playback-gap.png")
+        if (!data.unanswered)
+            testCase.save(testCase.host.contentItem, "playback-gap.png")
+    }
+
+    // The recorder lists the day: its recordings show as a band on the timeline, and a
+    // handle let go in the gap starts the replay where the next recording begins.
+    function test_releaseInAGapStartsAtTheNextRecording_data() {
+        return [
+            { tag: "light", mode: FluThemeType.Light },
+            { tag: "dark", mode: FluThemeType.Dark }
+        ]
+    }
+
+    function test_releaseInAGapStartsAtTheNextRecording(data) {
+        FluTheme.darkMode = data.mode
+        const page = testCase.openPage(1600, 900)
+        const pane = testCase.playYesterdayAt(page, "N003", 600)
+        testCase.waitForPictures([pane])
+        testCase.compare(pane.timeline.recordings, [{ begin: 0, end: 720 }, { begin: 840, end: 1440 }])
+        pane.timeline.released(750)
+        testCase.compare(pane.selectedStartTime, "14:00:00")
+        testCase.compare(pane.timeSliderValue, 840)
+        testCase.compare(Toasts.lastIn(testCase.host), "所选时间没有录像，从 14:00 开始回放")
+        testCase.waitForPictures([pane])
+        testCase.tryVerify(() => farm.playbackViewers("N003") === 1, 10000, "one replay")
+        testCase.verifyPicture(testCase.save(page.wall, "playback-timeline-gap-" + data.tag + ".png"), page.wall, pane, "pane")
+    }
+
+    // A week back the farm holds nothing: the pane says so before any replay is asked for.
+    function test_dayWithoutRecordingsIsSaid() {
+        const page = testCase.openPage(1600, 900)
+        const pane = page.wall.pane(0)
+        const searches = farm.searchesAnswered("N001")
+        playerMessages.target = pane.player
+        playerMessages.clear()
+        const row = testCase.channels(page, "N001", 1)[0]
+        pane.playBack(...PlayerArguments.live("playBackPage", row, row), testCase.daysAgo(8), 600)
+        testCase.tryCompare(pane, "statusText", "所选日期没有录像", 30000)
+        testCase.compare(farm.searchesAnswered("N001"), searches + 1)
+        testCase.compare(pane.timeline.recordings, [])
+        testCase.wait(500)
+        testCase.compare(playerMessages.count, 0)
+        testCase.compare(pane.statusText, "所选日期没有录像")
+        testCase.compare([pane.isPlaying, pane.isPlaybackStarted], [false, false])
+    }
+
+    // A recorder that does not answer the search keeps its replay and shows no band.
+    function test_unansweredSearchLeavesTheReplay() {
+        farm.setSearchUnanswered("N001", true)
+        const page = testCase.openPage(1600, 900)
+        const pane = testCase.playYesterdayAt(page, "N001", 600)
+        testCase.waitForPictures([pane])
+        testCase.compare(farm.playbackViewers("N001"), 1)
+        testCase.compare(pane.timeline.recordings, [])
+        testCase.compare(pane.selectedStartTime, "10:00:00")
     }
 
     function test_windowFromALivePane() {
@@ -216,5 +295,11 @@ TestCase {
 
     ImageProbe {
         id: probe
+    }
+
+    SignalSpy {
+        id: playerMessages
+
+        signalName: "showMessage"
     }
 }
