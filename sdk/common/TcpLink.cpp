@@ -120,22 +120,25 @@ void TcpLink::shutdown()
     ::shutdown(m_fd, SHUT_RDWR);
 }
 
-ConnectResult exchange(const std::string &host, uint16_t port, int timeoutMs, const Fields &request, Fields &reply)
+ConnectResult ask(TcpLink &link, const Fields &request, int timeoutMs, Fields &reply)
 {
-    ConnectResult result;
-    auto link = TcpLink::connectTo(host, port, timeoutMs, result);
-    if (!link)
-        return result;
-    if (!link->send(textPacket(PacketType::Request, request)))
+    if (!link.send(textPacket(PacketType::Request, request)))
         return ConnectResult::Refused;
     Packet packet;
-    const ReadResult read = link->receive(packet, timeoutMs);
+    const ReadResult read = link.receive(packet, timeoutMs);
     if (read == ReadResult::TimedOut)
         return ConnectResult::TimedOut;
     if (read != ReadResult::Ok || packet.type != PacketType::Reply)
         return ConnectResult::Refused;
     reply = parseFields(packet.payload);
     return ConnectResult::Ok;
+}
+
+ConnectResult exchange(const std::string &host, uint16_t port, int timeoutMs, const Fields &request, Fields &reply)
+{
+    ConnectResult result;
+    auto link = TcpLink::connectTo(host, port, timeoutMs, result);
+    return link ? ask(*link, request, timeoutMs, reply) : result;
 }
 
 } // namespace NorvaleWire

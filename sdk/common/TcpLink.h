@@ -36,6 +36,8 @@ private:
     std::vector<uint8_t> m_pending;
 };
 
+// Sends the request on an open connection and waits up to timeoutMs for the reply.
+ConnectResult ask(TcpLink &link, const Fields &request, int timeoutMs, Fields &reply);
 // One request, one reply, on a connection of its own.
 ConnectResult exchange(const std::string &host, uint16_t port, int timeoutMs, const Fields &request, Fields &reply);
 

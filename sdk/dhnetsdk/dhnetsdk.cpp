@@ -1,9 +1,10 @@
-// libdhnetsdk.so: logins, live streams, playback and PTZ towards Dahua recorders, reached by
-// ordinal through CLIENT_GetProcByOrdinal.
+// libdhnetsdk.so: logins, live streams, playback, record queries and PTZ towards Dahua
+// recorders, reached by ordinal through CLIENT_GetProcByOrdinal.
 #include "dhnetsdk.h"
 
 #include "Playback.h"
 #include "RecorderRequests.h"
+#include "VendorTime.h"
 
 #include <cstring>
 #include <map>
@@ -41,6 +42,7 @@ struct Library
     fDisConnect disconnectCallback = nullptr;
     LDWORD disconnectUser = 0;
     std::atomic<long long> soundHandle { 0 };
+    std::atomic<int> queries { 0 };
 };
 
 Library &library()
@@ -76,6 +78,7 @@ DWORD errorFor(const std::string &result)
         { "locked", DH_NET_LOGIN_ERROR_LOCKED },         { "too-many", DH_NET_LOGIN_ERROR_MAXCONNECT },
         { "no-channel", DH_NET_OPEN_CHANNEL_ERROR },     { "refused", DH_NET_OPEN_CHANNEL_ERROR },
         { "no-recordings", DH_NET_NO_RECORD_FOUND },     { "bad-token", DH_NET_INVALID_HANDLE },
+        { "bad-range", DH_NET_ILLEGAL_PARAM },
     };
     const auto it = numbers.find(result);
     return it == numbers.end() ? static_cast<DWORD>(DH_NET_ERROR_NETWORK) : it->second;
@@ -95,21 +98,6 @@ LONG loginReasonFor(const std::string &result)
 std::string text(const char *field, std::size_t size)
 {
     return std::string(field, strnlen(field, size));
-}
-
-long long seconds(const NET_TIME &time)
-{
-    return NorvaleWire::secondsFromCivil(static_cast<int>(time.dwYear), static_cast<int>(time.dwMonth),
-                                         static_cast<int>(time.dwDay), static_cast<int>(time.dwHour),
-                                         static_cast<int>(time.dwMinute), static_cast<int>(time.dwSecond));
-}
-
-NET_TIME netTime(long long value)
-{
-    int year, month, day, hour, minute, second;
-    NorvaleWire::civilFromSeconds(value, year, month, day, hour, minute, second);
-    return NET_TIME { static_cast<DWORD>(year), static_cast<DWORD>(month),  static_cast<DWORD>(day),
-                      static_cast<DWORD>(hour), static_cast<DWORD>(minute), static_cast<DWORD>(second) };
 }
 
 void reportDisconnect(long long login, const RecorderAddress &address)
@@ -314,10 +302,10 @@ LLONG playBackByTime(LLONG lLoginID, int nChannelID, NET_TIME *lpStartTime, NET_
                      fDownLoadPosCallBack cbDownLoadPos, LDWORD dwPosUser, fDataCallBack fDownLoadDataCallBack,
                      LDWORD dwDataUser)
 {
-    if (!lpStartTime || !lpStopTime || seconds(*lpStopTime) <= seconds(*lpStartTime))
+    if (!lpStartTime || !lpStopTime || secondsOf(*lpStopTime) <= secondsOf(*lpStartTime))
         return failHandle(DH_NET_ILLEGAL_PARAM);
-    const long long begin = seconds(*lpStartTime);
-    const long long end = seconds(*lpStopTime);
+    const long long begin = secondsOf(*lpStartTime);
+    const long long end = secondsOf(*lpStopTime);
     LLONG handle = 0;
     const auto opened = openStream(lLoginID, playbackRequest({}, nChannelID, begin, end), handle);
     if (!opened)
@@ -431,11 +419,66 @@ BOOL playBackOsdTime(LLONG lPlayHandle, NET_TIME *lpOsdTime, NET_TIME *lpStartTi
         return fail(DH_NET_INVALID_HANDLE);
     if (!lpOsdTime)
         return fail(DH_NET_ILLEGAL_PARAM);
-    *lpOsdTime = netTime(found->playback->currentSeconds(*found->session));
+    *lpOsdTime = timeOf<NET_TIME>(found->playback->currentSeconds(*found->session));
     if (lpStartTime)
-        *lpStartTime = netTime(found->playback->begin());
+        *lpStartTime = timeOf<NET_TIME>(found->playback->begin());
     if (lpEndTime)
-        *lpEndTime = netTime(found->playback->end());
+        *lpEndTime = timeOf<NET_TIME>(found->playback->end());
+    return 1;
+}
+
+// Counts a record query for the diagnostics while it runs.
+class QueryUnderWay
+{
+public:
+    QueryUnderWay() { ++library().queries; }
+    ~QueryUnderWay() { --library().queries; }
+    QueryUnderWay(const QueryUnderWay &) = delete;
+    QueryUnderWay &operator=(const QueryUnderWay &) = delete;
+};
+
+bool validQueryRange(const NET_TIME *begin, const NET_TIME *end)
+{
+    return begin && end && isValidTime(*begin) && isValidTime(*end) && secondsOf(*end) > secondsOf(*begin);
+}
+
+void fillFound(int channel, const RecordingSpan &recording, NET_RECORDFILE_INFO &found)
+{
+    std::memset(&found, 0, sizeof found);
+    found.ch = static_cast<unsigned>(channel);
+    std::strncpy(found.filename, recordingName(channel, recording).c_str(), sizeof found.filename - 1);
+    found.starttime = timeOf<NET_TIME>(recording.begin);
+    found.endtime = timeOf<NET_TIME>(recording.end);
+    found.nRecordFileType = 0; // an ordinary recording: the emulated recorders keep no other kind
+}
+
+// Ordinal 48: waits for the recorder at most waittime ms, connecting included.
+BOOL queryRecordFile(LLONG lLoginID, int nChannelId, int, NET_TIME *tmStart, NET_TIME *tmEnd, char *,
+                     NET_RECORDFILE_INFO *nriFileinfo, int maxlen, int *filecount, int waittime, BOOL)
+{
+    if (filecount)
+        *filecount = 0;
+    if (!initialised())
+        return 0;
+    if (!nriFileinfo || !filecount || maxlen < static_cast<int>(sizeof(NET_RECORDFILE_INFO)) || waittime <= 0
+        || nChannelId < 0 || nChannelId > MaxChannel || !validQueryRange(tmStart, tmEnd))
+        return fail(DH_NET_ILLEGAL_PARAM);
+    const auto entry = library().logins.get(lLoginID);
+    if (!entry)
+        return fail(DH_NET_INVALID_HANDLE);
+    const QueryUnderWay counted;
+    RecorderAddress address = entry->address;
+    address.timeoutMs = waittime;
+    const FindReply reply = findRecordings(address, entry->token, nChannelId, secondsOf(*tmStart), secondsOf(*tmEnd));
+    if (reply.result != "ok")
+        return fail(errorFor(reply.result));
+    if (reply.recordings.empty())
+        return fail(DH_NET_NO_RECORD_FOUND);
+    const std::size_t room = static_cast<std::size_t>(maxlen) / sizeof(NET_RECORDFILE_INFO);
+    const std::size_t written = std::min(room, reply.recordings.size());
+    for (std::size_t i = 0; i < written; ++i)
+        fillFound(nChannelId, reply.recordings[i], nriFileinfo[i]);
+    *filecount = static_cast<int>(written);
     return 1;
 }
 
@@ -454,6 +497,7 @@ const std::map<unsigned, void *> &ordinals()
         { DH_ORD_FAST_PLAYBACK, reinterpret_cast<void *>(&fastPlayBack) },
         { DH_ORD_SLOW_PLAYBACK, reinterpret_cast<void *>(&slowPlayBack) },
         { DH_ORD_PLAYBACK_OSD_TIME, reinterpret_cast<void *>(&playBackOsdTime) },
+        { DH_ORD_QUERY_RECORD_FILE, reinterpret_cast<void *>(&queryRecordFile) },
         { DH_ORD_REALPLAY, reinterpret_cast<void *>(&realPlay) },
         { DH_ORD_STOP_REALPLAY, reinterpret_cast<void *>(&stopRealPlay) },
         { DH_ORD_GET_LAST_ERROR, reinterpret_cast<void *>(&lastError) },
@@ -484,6 +528,7 @@ void CLIENT_StubCounts(DH_STUB_COUNTS *counts)
     counts->logins = library().logins.size();
     counts->streams = library().streams.size();
     counts->threads = library().threads.count();
+    counts->queries = library().queries;
 }
 
 } // extern "C"

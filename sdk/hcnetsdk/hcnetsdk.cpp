@@ -1,8 +1,10 @@
-// libhcnetsdk.so: logins, live streams, playback and PTZ towards Hikvision recorders.
+// libhcnetsdk.so: logins, live streams, playback, record search and PTZ towards Hikvision
+// recorders.
 #include "hcnetsdk.h"
 
 #include "Playback.h"
 #include "RecorderRequests.h"
+#include "VendorTime.h"
 
 #include <dlfcn.h>
 
@@ -49,6 +51,19 @@ struct Stream
     void *user = nullptr;
 };
 
+// One record search: filled by its search thread, read out one recording per call.
+struct Find
+{
+    long long login = -1;
+    int channel = 0;
+    Cancellation cancellation;
+    std::mutex lock;
+    bool answered = false;
+    DWORD error = 0; // the reason the search failed, 0 when it did not
+    std::vector<RecordingSpan> recordings;
+    std::size_t next = 0;
+};
+
 struct Library
 {
     std::atomic<int> initCount { 0 };
@@ -56,6 +71,7 @@ struct Library
     ErrorSlot error;
     HandleTable<Login> logins { 0 };
     HandleTable<Stream> streams { 0 }; // live and playback handles share one numbering
+    HandleTable<Find> finds { 0 };
     std::atomic<int> connectTimeoutMs { 5000 };
     std::atomic<int> reconnectIntervalMs { 30000 };
     std::atomic<bool> reconnect { true };
@@ -97,6 +113,7 @@ DWORD errorFor(const std::string &result)
         { "locked", NET_DVR_USER_LOCKED },               { "too-many", NET_DVR_USER_EXHAUSTED },
         { "no-channel", NET_DVR_CHANNEL_ERROR },         { "refused", NET_DVR_DVR_BUSY },
         { "no-recordings", NET_DVR_NO_RECORDINGS },      { "bad-token", NET_DVR_USERNOTEXIST },
+        { "bad-range", NET_DVR_PARAMETER_ERROR },
     };
     const auto it = codes.find(result);
     return it == codes.end() ? static_cast<DWORD>(NET_DVR_NETWORK_ERRORDATA) : it->second;
@@ -229,6 +246,32 @@ BOOL playbackControl(LONG handle, DWORD code, const void *in, DWORD inLen, DWORD
     return stream->session->sendControl(control) ? 1 : fail(NET_DVR_NETWORK_FAIL_CONNECT);
 }
 
+// A search on its way is called off; its thread ends as soon as its connection is cut.
+void closeFinds(const std::vector<std::shared_ptr<Find>> &finds)
+{
+    for (const auto &find : finds)
+        find->cancellation.cancel();
+}
+
+void runSearch(const std::shared_ptr<Find> &find, const RecorderAddress &address, const std::string &token,
+               long long begin, long long end)
+{
+    const FindReply reply = findRecordings(address, token, find->channel, begin, end, &find->cancellation);
+    std::lock_guard<std::mutex> lock(find->lock);
+    find->answered = true;
+    find->error = reply.result == "ok" ? 0 : errorFor(reply.result);
+    find->recordings = reply.recordings;
+}
+
+void fillFound(const Find &find, const RecordingSpan &recording, NET_DVR_FINDDATA_V40 &found)
+{
+    std::memset(&found, 0, sizeof found);
+    std::strncpy(found.sFileName, recordingName(find.channel, recording).c_str(), sizeof found.sFileName - 1);
+    found.struStartTime = timeOf<NET_DVR_TIME>(recording.begin);
+    found.struStopTime = timeOf<NET_DVR_TIME>(recording.end);
+    found.byFileType = 0; // an ordinary recording: the emulated recorders keep no other kind
+}
+
 } // namespace
 
 extern "C" {
@@ -251,6 +294,7 @@ BOOL NET_DVR_Cleanup(void)
     // The last clean-up closes whatever is still open.
     for (const auto &stream : library().streams.takeIf([](const Stream &) { return true; }))
         stopStream(stream);
+    closeFinds(library().finds.takeIf([](const Find &) { return true; }));
     for (const auto &entry : library().logins.takeIf([](const Login &) { return true; }))
         if (!entry->token().empty())
             logout(entry->address, entry->token());
@@ -331,6 +375,7 @@ BOOL NET_DVR_Logout(LONG lUserID)
         return fail(NET_DVR_USERNOTEXIST);
     for (const auto &stream : library().streams.takeIf([lUserID](const Stream &s) { return s.login == lUserID; }))
         stopStream(stream);
+    closeFinds(library().finds.takeIf([lUserID](const Find &f) { return f.login == lUserID; }));
     if (!entry->token().empty())
         logout(entry->address, entry->token());
     return 1;
@@ -423,12 +468,8 @@ LONG NET_DVR_PlayBackByTime_V40(LONG lUserID, const NET_DVR_VOD_PARA *pVodPara)
         return failHandle(NET_DVR_PARAMETER_ERROR);
     const NET_DVR_TIME &b = pVodPara->struBeginTime;
     const NET_DVR_TIME &e = pVodPara->struEndTime;
-    const long long begin = NorvaleWire::secondsFromCivil(static_cast<int>(b.dwYear), static_cast<int>(b.dwMonth),
-                                                          static_cast<int>(b.dwDay), static_cast<int>(b.dwHour),
-                                                          static_cast<int>(b.dwMinute), static_cast<int>(b.dwSecond));
-    const long long end = NorvaleWire::secondsFromCivil(static_cast<int>(e.dwYear), static_cast<int>(e.dwMonth),
-                                                        static_cast<int>(e.dwDay), static_cast<int>(e.dwHour),
-                                                        static_cast<int>(e.dwMinute), static_cast<int>(e.dwSecond));
+    const long long begin = secondsOf(b);
+    const long long end = secondsOf(e);
     if (end <= begin || b.dwMonth < 1 || b.dwMonth > 12 || e.dwMonth < 1 || e.dwMonth > 12)
         return failHandle(32);
     const int channel = static_cast<int>(pVodPara->struIDInfo.dwChannel);
@@ -502,6 +543,60 @@ BOOL NET_DVR_StopPlayBack(LONG lPlayHandle)
     return 1;
 }
 
+LONG NET_DVR_FindFile_V40(LONG lUserID, NET_DVR_FILECOND_V40 *pFindCond)
+{
+    if (!initialised())
+        return -1;
+    const auto entry = library().logins.get(lUserID);
+    if (!entry || entry->token().empty())
+        return failHandle(NET_DVR_USERNOTEXIST);
+    if (!pFindCond || pFindCond->lChannel < 0 || pFindCond->lChannel > MaxChannel
+        || !isValidTime(pFindCond->struStartTime) || !isValidTime(pFindCond->struStopTime))
+        return failHandle(NET_DVR_PARAMETER_ERROR);
+    const long long begin = secondsOf(pFindCond->struStartTime);
+    const long long end = secondsOf(pFindCond->struStopTime);
+    if (end <= begin)
+        return failHandle(NET_DVR_PARAMETER_ERROR);
+    auto find = std::make_shared<Find>();
+    find->login = lUserID;
+    find->channel = static_cast<int>(pFindCond->lChannel);
+    const long long handle = library().finds.add(find);
+    const RecorderAddress address = entry->address;
+    const std::string token = entry->token();
+    library().threads.start([find, address, token, begin, end] { runSearch(find, address, token, begin, end); })
+        .detach();
+    return static_cast<LONG>(handle);
+}
+
+LONG NET_DVR_FindNextFile_V40(LONG lFindHandle, NET_DVR_FINDDATA_V40 *lpFindData)
+{
+    const auto find = library().finds.get(lFindHandle);
+    if (!find || !lpFindData)
+        return failHandle(NET_DVR_PARAMETER_ERROR);
+    std::lock_guard<std::mutex> lock(find->lock);
+    if (!find->answered)
+        return NET_DVR_ISFINDING;
+    if (find->error != 0) {
+        library().error.set(find->error);
+        return NET_DVR_FILE_EXCEPTION;
+    }
+    if (find->recordings.empty())
+        return NET_DVR_FILE_NOFIND;
+    if (find->next >= find->recordings.size())
+        return NET_DVR_NOMOREFILE;
+    fillFound(*find, find->recordings[find->next++], *lpFindData);
+    return NET_DVR_FILE_SUCCESS;
+}
+
+BOOL NET_DVR_FindClose_V30(LONG lFindHandle)
+{
+    const auto find = library().finds.take(lFindHandle);
+    if (!find)
+        return fail(NET_DVR_PARAMETER_ERROR);
+    closeFinds({ find });
+    return 1;
+}
+
 void NET_DVR_StubCounts(NET_DVR_STUB_COUNTS *counts)
 {
     if (!counts)
@@ -510,6 +605,7 @@ void NET_DVR_StubCounts(NET_DVR_STUB_COUNTS *counts)
     counts->logins = library().logins.size();
     counts->streams = library().streams.size();
     counts->threads = library().threads.count();
+    counts->finds = library().finds.size();
 }
 
 void NET_DVR_StubRaiseException(DWORD dwType)

@@ -13,7 +13,9 @@ extern "C" {
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 
 namespace NorvaleSim {
@@ -185,6 +187,11 @@ void Recorder::setRefuseStreams(bool refuse)
     m_refuseStreams = refuse;
 }
 
+void Recorder::setSearchUnanswered(bool unanswered)
+{
+    m_searchUnanswered = unanswered;
+}
+
 void Recorder::unlockUser(const std::string &user)
 {
     std::lock_guard<std::mutex> lock(m_stateLock);
@@ -213,7 +220,7 @@ int Recorder::sessions() const
 std::vector<uint8_t> Recorder::liveSample(int channel, bool subStream, int frames) const
 {
     const int index = channel - m_config.startChannel;
-    if (index < 0 || index >= static_cast<int>(m_config.channelNames.size()))
+    if (!hasChannelIndex(index))
         return {};
     const StreamFormat &format = subStream ? m_config.subStream : m_config.mainStream;
     av_log_set_level(AV_LOG_ERROR);
@@ -266,6 +273,8 @@ void Recorder::serve(const std::shared_ptr<Connection> &connection)
         link.send(textPacket(PacketType::Reply, result("ok")));
     } else if (command == "ptz") {
         link.send(textPacket(PacketType::Reply, ptz(request)));
+    } else if (command == "find") {
+        serveFind(link, request);
     } else if (command == "live" || command == "playback") {
         int channelIndex = 0;
         const std::string verdict = checkStream(request, channelIndex);
@@ -327,8 +336,7 @@ Fields Recorder::ptz(const Fields &request)
     command.param1 = static_cast<int>(numberField(request, "param1"));
     command.param2 = static_cast<int>(numberField(request, "param2"));
     command.param3 = static_cast<int>(numberField(request, "param3"));
-    const int index = command.channel - m_config.startChannel;
-    if (index < 0 || index >= static_cast<int>(m_config.channelNames.size()))
+    if (!hasChannelIndex(command.channel - m_config.startChannel))
         return result("no-channel");
     std::lock_guard<std::mutex> lock(m_stateLock);
     m_ptz.push_back(command);
@@ -342,7 +350,7 @@ std::string Recorder::checkStream(const Fields &request, int &channelIndex) cons
     if (m_refuseStreams)
         return "refused";
     channelIndex = static_cast<int>(numberField(request, "channel", -1)) - m_config.startChannel;
-    if (channelIndex < 0 || channelIndex >= static_cast<int>(m_config.channelNames.size()))
+    if (!hasChannelIndex(channelIndex))
         return "no-channel";
     if (field(request, "cmd") == "playback") {
         const long long begin = numberField(request, "begin");
@@ -351,6 +359,75 @@ std::string Recorder::checkStream(const Fields &request, int &channelIndex) cons
             return "no-recordings";
     }
     return "ok";
+}
+
+bool Recorder::hasChannelIndex(int channelIndex) const
+{
+    return channelIndex >= 0 && channelIndex < static_cast<int>(m_config.channelNames.size());
+}
+
+void Recorder::serveFind(TcpLink &link, const Fields &request)
+{
+    if (!holdSearch(link))
+        return;
+    if (link.send(textPacket(PacketType::Reply, find(request))))
+        ++m_searchesAnswered;
+}
+
+// False when the client hung up or the recorder stopped while the search was held.
+bool Recorder::holdSearch(TcpLink &link)
+{
+    if (!m_searchUnanswered)
+        return true;
+    ++m_searchesHeld;
+    bool open = true;
+    while (open && m_searchUnanswered && !m_stopping) {
+        Packet ignored;
+        open = link.receive(ignored, static_cast<int>(StallSlice.count())) == ReadResult::TimedOut;
+    }
+    --m_searchesHeld;
+    return open && !m_stopping;
+}
+
+Fields Recorder::find(const Fields &request) const
+{
+    if (!validToken(field(request, "token")))
+        return result("bad-token");
+    const int channelIndex = static_cast<int>(numberField(request, "channel", -1)) - m_config.startChannel;
+    if (!hasChannelIndex(channelIndex))
+        return result("no-channel");
+    const long long begin = numberField(request, "begin");
+    const long long end = numberField(request, "end");
+    if (end <= begin)
+        return result("bad-range");
+    Fields reply = result("ok");
+    int count = 0;
+    for (const Recording &recording : continuousRecordingsOf(channelIndex)) {
+        if (recording.begin >= end || recording.end <= begin)
+            continue;
+        reply["begin" + std::to_string(count)] = std::to_string(recording.begin);
+        reply["end" + std::to_string(count)] = std::to_string(recording.end);
+        ++count;
+    }
+    reply["count"] = std::to_string(count);
+    return reply;
+}
+
+// A channel's recordings as a recorder keeps them: one file while recording goes on, so
+// entries that overlap or abut (across midnight too) are one recording.
+std::vector<Recording> Recorder::continuousRecordingsOf(int channelIndex) const
+{
+    std::vector<Recording> own = recordingsOf(channelIndex, std::numeric_limits<long long>::min(),
+                                              std::numeric_limits<long long>::max());
+    std::sort(own.begin(), own.end(), [](const Recording &a, const Recording &b) { return a.begin < b.begin; });
+    std::vector<Recording> merged;
+    for (const Recording &recording : own) {
+        if (!merged.empty() && recording.begin <= merged.back().end)
+            merged.back().end = std::max(merged.back().end, recording.end);
+        else
+            merged.push_back(recording);
+    }
+    return merged;
 }
 
 std::vector<Recording> Recorder::recordingsOf(int channelIndex, long long begin, long long end) const

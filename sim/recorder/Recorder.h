@@ -1,6 +1,7 @@
 // An emulated network video recorder on one loopback address and port, speaking the
 // recorder protocol (docs/recorder-protocol.md): logins, live streams of every channel in
-// a main and a sub format, playback of recorded hours, PTZ, and faults on demand.
+// a main and a sub format, playback of recorded hours, the search for recordings, PTZ, and
+// faults on demand.
 #pragma once
 
 #include "LiveSource.h"
@@ -44,6 +45,10 @@ public:
     void setStalled(bool stalled);   // replies and streams hold still, connections stay open
     void setCorrupt(bool corrupt);   // video payloads arrive scrambled
     void setRefuseStreams(bool refuse);
+    // Searches for recordings are held without a reply, their connections open, until the
+    // fault is lifted (then they are answered), the client hangs up or the recorder stops.
+    // Live and playback go on as before.
+    void setSearchUnanswered(bool unanswered);
     void unlockUser(const std::string &user);
 
     // What the recorder has seen.
@@ -52,6 +57,8 @@ public:
     int sessions() const;
     int liveViewers() const { return m_liveViewers.load(); }
     int playbackViewers() const { return m_playbackViewers.load(); }
+    int searchesAnswered() const { return m_searchesAnswered.load(); }
+    int searchesHeld() const { return m_searchesHeld.load(); }
     Colour channelColour(int channel) const;
     // `frames` pictures of a channel's live stream from the frame due now, encoded as a
     // viewer would get them (an elementary H.264 stream), for decoding elsewhere; empty
@@ -74,6 +81,10 @@ private:
     bool waitWhileStalled() const;
     NorvaleWire::Fields login(const NorvaleWire::Fields &request);
     NorvaleWire::Fields ptz(const NorvaleWire::Fields &request);
+    void serveFind(NorvaleWire::TcpLink &link, const NorvaleWire::Fields &request);
+    bool holdSearch(NorvaleWire::TcpLink &link);
+    NorvaleWire::Fields find(const NorvaleWire::Fields &request) const;
+    bool hasChannelIndex(int channelIndex) const;
     std::string checkStream(const NorvaleWire::Fields &request, int &channelIndex) const;
     bool validToken(const std::string &token) const;
     void serveLive(NorvaleWire::TcpLink &link, int channelIndex, bool subStream);
@@ -81,6 +92,7 @@ private:
     bool sendVideo(NorvaleWire::TcpLink &link, const EncodedFrame &frame, uint64_t timeMs) const;
     bool applyControls(NorvaleWire::TcpLink &link, PlaybackClock &clock);
     std::vector<Recording> recordingsOf(int channel, long long begin, long long end) const;
+    std::vector<Recording> continuousRecordingsOf(int channelIndex) const;
     LiveSource &source(int channelIndex, bool subStream);
 
     const RecorderConfig m_config;
@@ -91,6 +103,9 @@ private:
     std::atomic<bool> m_refuseStreams { false };
     std::atomic<int> m_liveViewers { 0 };
     std::atomic<int> m_playbackViewers { 0 };
+    std::atomic<bool> m_searchUnanswered { false };
+    std::atomic<int> m_searchesAnswered { 0 };
+    std::atomic<int> m_searchesHeld { 0 };
 
     std::mutex m_listenLock;
     int m_listenFd = -1;

@@ -17,7 +17,7 @@
 int StubCounts::total() const
 {
     return hikLogins + hikStreams + hikThreads + hikPorts + hikDecoderThreads + dahuaLogins + dahuaStreams
-        + dahuaThreads + dahuaPorts + dahuaDecoderThreads;
+        + dahuaThreads + dahuaPorts + dahuaDecoderThreads + hikFinds + dahuaQueries;
 }
 
 void useBuiltLibraries()
@@ -62,6 +62,8 @@ StubCounts stubCounts()
     counts.dahuaThreads = d.threads;
     counts.dahuaPorts = dp.ports;
     counts.dahuaDecoderThreads = dp.threads;
+    counts.hikFinds = h.finds;
+    counts.dahuaQueries = d.queries;
     return counts;
 }
 
@@ -78,7 +80,9 @@ int dahuaSoundPort()
     return soundPort();
 }
 
-std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSessions, const std::string &address)
+namespace {
+
+NorvaleSim::RecorderConfig recorderConfig(int startChannel, int maxSessions, const std::string &address)
 {
     NorvaleSim::RecorderConfig config;
     config.address = address;
@@ -87,11 +91,80 @@ std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSes
     config.startChannel = startChannel;
     config.users = { { "admin", "admin123" }, { "guest", "guest1" } };
     config.maxSessions = maxSessions;
-    config.addRecording(-1, "2026-03-14", 8, 10);
+    return config;
+}
+
+std::unique_ptr<NorvaleSim::Recorder> started(const NorvaleSim::RecorderConfig &config)
+{
     auto recorder = std::make_unique<NorvaleSim::Recorder>(config);
     if (!recorder->start())
         return nullptr;
     return recorder;
+}
+
+} // namespace
+
+std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSessions, const std::string &address)
+{
+    NorvaleSim::RecorderConfig config = recorderConfig(startChannel, maxSessions, address);
+    config.addRecording(-1, "2026-03-14", 8, 10);
+    return started(config);
+}
+
+std::unique_ptr<NorvaleSim::Recorder> startSearchRecorder(int startChannel)
+{
+    NorvaleSim::RecorderConfig config = recorderConfig(startChannel, 8, "127.0.0.1");
+    config.addRecording(-1, "2026-03-10", 0, 12);
+    config.addRecording(-1, "2026-03-10", 14, 24);
+    config.addRecording(startChannel, "2026-03-10", 10, 12);
+    config.addRecording(startChannel + 1, "2026-03-11", 9, 10);
+    config.addRecording(-1, "2026-03-12", 12, 24);
+    config.addRecording(-1, "2026-03-13", 0, 6);
+    return started(config);
+}
+
+void addSearchSituations()
+{
+    QTest::addColumn<int>("channelIndex");
+    QTest::addColumn<QDateTime>("begin");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<QStringList>("expected");
+
+    const auto at = [](int day, int hour) { return QDateTime(QDate(2026, 3, day), QTime(hour, 0)); };
+    QTest::newRow("a gap in the day") << 0 << at(10, 0) << at(11, 0)
+                                      << QStringList { "2026-03-10 00:00:00 - 2026-03-10 12:00:00",
+                                                       "2026-03-10 14:00:00 - 2026-03-11 00:00:00" };
+    QTest::newRow("within the gap, its edges excluded") << 0 << at(10, 12) << at(10, 14) << QStringList {};
+    QTest::newRow("a day without recordings") << 0 << at(11, 0) << at(12, 0) << QStringList {};
+    QTest::newRow("the same day on the other channel")
+        << 1 << at(11, 0) << at(12, 0) << QStringList { "2026-03-11 09:00:00 - 2026-03-11 10:00:00" };
+    QTest::newRow("a range over midnight")
+        << 0 << at(12, 20) << at(13, 4) << QStringList { "2026-03-12 12:00:00 - 2026-03-13 06:00:00" };
+    QTest::newRow("a range inside one recording, its own times reported")
+        << 1 << at(13, 1) << at(13, 2) << QStringList { "2026-03-12 12:00:00 - 2026-03-13 06:00:00" };
+}
+
+void addSearchRefusals(const SearchRefusals &outcomes)
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("fromRecorder");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("unknown login") << "unknown login" << false << outcomes.unknownLogin;
+    QTest::newRow("no such channel") << "no such channel" << true << outcomes.noChannel;
+    QTest::newRow("end before begin") << "end before begin" << false << outcomes.badRange;
+    QTest::newRow("empty range") << "empty range" << false << outcomes.badRange;
+    QTest::newRow("month 13") << "month 13" << false << outcomes.badTime;
+    QTest::newRow("no times") << "no times" << false << outcomes.noTimes;
+    QTest::newRow("recorder unreachable") << "unreachable" << true << outcomes.unreachable;
+    QTest::newRow("recorder stalled") << "stalled" << true << outcomes.stalled;
+}
+
+void applySearchFault(NorvaleSim::Recorder &recorder, const QString &situation)
+{
+    if (situation == "unreachable")
+        recorder.setReachable(false);
+    recorder.setStalled(situation == "stalled");
 }
 
 void addLoginSituations(const LoginOutcomes &outcomes)

@@ -3,6 +3,7 @@
 #include "Recorder.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMutex>
 #include <QSize>
 #include <QThread>
@@ -27,6 +28,8 @@ struct StubCounts
     int dahuaThreads = 0;
     int dahuaPorts = 0;
     int dahuaDecoderThreads = 0;
+    int hikFinds = 0;
+    int dahuaQueries = 0;
 
     int total() const;
 };
@@ -43,6 +46,39 @@ void useBuiltLibraries();
 // users "admin" and "guest", and recordings on 2026-03-14 from 08:00 to 10:00.
 std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSessions = 8,
                                                     const std::string &address = "127.0.0.1");
+
+// The same channels with recordings to search: on 2026-03-10 00:00-12:00 and 14:00-24:00
+// (the first channel also 10:00-12:00, a repeat that must not show twice), nothing on
+// 2026-03-11 but 09:00-10:00 on the second channel, and 2026-03-12 12:00 up to 2026-03-13
+// 06:00 kept as two days' entries that meet at midnight.
+std::unique_ptr<NorvaleSim::Recorder> startSearchRecorder(int startChannel);
+// The start of the day with a gap on that recorder, 2026-03-10.
+inline QDateTime gapDay()
+{
+    return QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+}
+
+// Searches on that recorder: columns channelIndex (from the first channel), begin, end,
+// expected (one "begin - end" text per recording, as recordingText writes them; empty
+// when nothing is found).
+void addSearchSituations();
+
+// Searches both vendors refuse, each with the code the vendor reports: columns situation,
+// fromRecorder (the recorder or the connection to it gives the reason, not the library's
+// own check), expected.
+struct SearchRefusals
+{
+    int unknownLogin;
+    int noChannel;
+    int badRange;
+    int badTime;
+    int noTimes;
+    int unreachable;
+    int stalled;
+};
+void addSearchRefusals(const SearchRefusals &outcomes);
+// Puts the recorder in the fault a refusal situation names ("unreachable", "stalled").
+void applySearchFault(NorvaleSim::Recorder &recorder, const QString &situation);
 
 // The login situations both vendors' libraries are checked in ("" for a plain login,
 // "stalled", "locked", "unreachable", "full"), each with the code the vendor reports:
@@ -92,6 +128,43 @@ Time recorderTime(int hour, int minute, int second, int day = 14)
     using Field = decltype(Time {}.dwYear);
     return Time { 2026, 3, static_cast<Field>(day), static_cast<Field>(hour), static_cast<Field>(minute),
                   static_cast<Field>(second) };
+}
+
+template <class Time>
+Time recorderTime(const QDateTime &when)
+{
+    using Field = decltype(Time {}.dwYear);
+    const QDate day = when.date();
+    const QTime clock = when.time();
+    return Time { static_cast<Field>(day.year()),   static_cast<Field>(day.month()),
+                  static_cast<Field>(day.day()),    static_cast<Field>(clock.hour()),
+                  static_cast<Field>(clock.minute()), static_cast<Field>(clock.second()) };
+}
+
+template <class Time>
+QString recordingText(const Time &begin, const Time &end)
+{
+    const auto text = [](const Time &t) {
+        return QDateTime(QDate(int(t.dwYear), int(t.dwMonth), int(t.dwDay)),
+                         QTime(int(t.dwHour), int(t.dwMinute), int(t.dwSecond)))
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    return text(begin) + QStringLiteral(" - ") + text(end);
+}
+
+// The range a refused search asks for: a day on the search recorder, turned round or
+// broken as the situation says.
+template <class Time>
+void refusedRange(const QString &situation, Time &begin, Time &end)
+{
+    begin = recorderTime<Time>(gapDay());
+    end = recorderTime<Time>(gapDay().addDays(1));
+    if (situation == "end before begin")
+        std::swap(begin, end);
+    else if (situation == "empty range")
+        end = begin;
+    else if (situation == "month 13")
+        begin.dwMonth = 13;
 }
 
 // What a player's sink shows. Sinks are fed on the frame worker's thread, so this counts

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <cstring>
+#include <thread>
+#include <vector>
 
 using Talvenix::DHNetSdk;
 using Talvenix::DHPlaySdk;
@@ -135,6 +137,26 @@ private:
         return DHNetSdk::instance().playBackByTime(loginId, 0, &from, &to, nullptr, playbackPosition,
                                                    reinterpret_cast<LDWORD>(&context), playbackData,
                                                    reinterpret_cast<LDWORD>(&context));
+    }
+
+    // Asks for the recordings with room for `room` records; found gets a text per record
+    // written, marked when the record names another channel.
+    BOOL query(LLONG loginId, int channel, const QDateTime &begin, const QDateTime &end, int room, QStringList &found,
+               int waitMs = 10000)
+    {
+        NET_TIME from = recorderTime<NET_TIME>(begin);
+        NET_TIME to = recorderTime<NET_TIME>(end);
+        std::vector<NET_RECORDFILE_INFO> records(static_cast<std::size_t>(room));
+        int count = -1;
+        const BOOL ok = DHNetSdk::instance().queryRecordFile(loginId, channel, &from, &to, records.data(),
+                                                             room * int(sizeof(NET_RECORDFILE_INFO)), &count,
+                                                             waitMs);
+        for (int i = 0; i < count; ++i) {
+            const NET_RECORDFILE_INFO &record = records[static_cast<std::size_t>(i)];
+            found << recordingText(record.starttime, record.endtime)
+                    + (record.ch == unsigned(channel) ? QString() : QStringLiteral(" on another channel"));
+        }
+        return ok;
     }
 
     QDateTime shownTime(LLONG handle)
@@ -307,6 +329,149 @@ private slots:
         const NET_TIME begin = recorderTime<NET_TIME>(8, 0, 0, 15);
         QCOMPARE(openPlayback(loginId, context, begin, recorderTime<NET_TIME>(9, 0, 0, 15)), LLONG(0));
         QCOMPARE(DHNetSdk::instance().lastError(), DH_ERROR_FLAG | DH_NET_NO_RECORD_FOUND);
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    void search_data() { addSearchSituations(); }
+
+    void search()
+    {
+        QFETCH(int, channelIndex);
+        QFETCH(QDateTime, begin);
+        QFETCH(QDateTime, end);
+        QFETCH(QStringList, expected);
+        auto recorder = startSearchRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        QStringList found;
+        const BOOL ok = query(loginId, channelIndex, begin, end, 16, found);
+        QCOMPARE(found, expected);
+        QCOMPARE(ok != 0, !expected.isEmpty());
+        if (!ok)
+            QCOMPARE(DHNetSdk::instance().lastError(), DH_ERROR_FLAG | DH_NET_NO_RECORD_FOUND);
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    // A full buffer: the caller asks again from the end of the last recording it got.
+    void searchInSteps()
+    {
+        auto recorder = startSearchRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        const QDateTime day = gapDay();
+        QStringList found;
+        QVERIFY(query(loginId, 0, day, day.addDays(1), 1, found));
+        QCOMPARE(found, QStringList { "2026-03-10 00:00:00 - 2026-03-10 12:00:00" });
+        QVERIFY(query(loginId, 0, day.addSecs(12 * 3600), day.addDays(1), 1, found));
+        QCOMPARE(found,
+                 QStringList({ "2026-03-10 00:00:00 - 2026-03-10 12:00:00",
+                               "2026-03-10 14:00:00 - 2026-03-11 00:00:00" }));
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    void searchRefused_data()
+    {
+        addSearchRefusals({ DH_NET_INVALID_HANDLE, DH_NET_OPEN_CHANNEL_ERROR, DH_NET_ILLEGAL_PARAM,
+                            DH_NET_ILLEGAL_PARAM, DH_NET_ILLEGAL_PARAM, DH_NET_LOGIN_ERROR_CONNECT,
+                            DH_NET_LOGIN_ERROR_TIMEOUT });
+    }
+
+    void searchRefused()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, expected);
+        auto recorder = startSearchRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        NET_TIME begin, end;
+        refusedRange(situation, begin, end);
+        applySearchFault(*recorder, situation);
+
+        NET_RECORDFILE_INFO records[4];
+        int count = -1;
+        const BOOL ok = DHNetSdk::instance().queryRecordFile(
+            situation == "unknown login" ? loginId + 100 : loginId, situation == "no such channel" ? 9 : 0,
+            situation == "no times" ? nullptr : &begin, &end, records, int(sizeof records), &count,
+            situation == "stalled" ? 300 : 10000);
+        QVERIFY(!ok);
+        QCOMPARE(count, 0);
+        QCOMPARE(DHNetSdk::instance().lastError(), DH_ERROR_FLAG | DWORD(expected));
+        recorder->setStalled(false);
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    void searchWithIllegalParameters_data()
+    {
+        QTest::addColumn<bool>("withRecords");
+        QTest::addColumn<bool>("withCount");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("waitMs");
+
+        const int record = int(sizeof(NET_RECORDFILE_INFO));
+        QTest::newRow("no record buffer") << false << true << record << 1000;
+        QTest::newRow("no count") << true << false << record << 1000;
+        QTest::newRow("negative room") << true << true << -record << 1000;
+        QTest::newRow("room for less than a record") << true << true << record - 1 << 1000;
+        QTest::newRow("no time to wait") << true << true << record << 0;
+    }
+
+    void searchWithIllegalParameters()
+    {
+        QFETCH(bool, withRecords);
+        QFETCH(bool, withCount);
+        QFETCH(int, room);
+        QFETCH(int, waitMs);
+        auto recorder = startSearchRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        NET_TIME begin, end;
+        refusedRange(QString(), begin, end);
+        NET_RECORDFILE_INFO record;
+        int count = -1;
+        QVERIFY(!DHNetSdk::instance().queryRecordFile(loginId, 0, &begin, &end, withRecords ? &record : nullptr,
+                                                      room, withCount ? &count : nullptr, waitMs));
+        QCOMPARE(DHNetSdk::instance().lastError(), DH_ERROR_FLAG | DH_NET_ILLEGAL_PARAM);
+        QCOMPARE(count, withCount ? 0 : -1);
+        QCOMPARE(recorder->searchesAnswered(), 0);
+        QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    // A recorder that holds the search: the query gives up after its own wait, or takes
+    // the answer that comes while it still waits.
+    void searchUnanswered_data()
+    {
+        QTest::addColumn<bool>("answerWhileWaiting");
+        QTest::newRow("no answer within the wait") << false;
+        QTest::newRow("the answer comes while it waits") << true;
+    }
+
+    void searchUnanswered()
+    {
+        QFETCH(bool, answerWhileWaiting);
+        auto recorder = startSearchRecorder(0);
+        QVERIFY(recorder);
+        const LLONG loginId = login(*recorder);
+        recorder->setSearchUnanswered(true);
+        const QDateTime day = gapDay();
+        QStringList found;
+        std::atomic<BOOL> ok { 0 };
+        std::thread querying(
+            [&] { ok = query(loginId, 0, day, day.addDays(1), 16, found, answerWhileWaiting ? 600000 : 300); });
+        auto finish = qScopeGuard([&] {
+            recorder->setSearchUnanswered(false);
+            querying.join();
+        });
+        if (answerWhileWaiting) {
+            QTRY_VERIFY_WITH_TIMEOUT(recorder->searchesHeld() == 1 && stubCounts().dahuaQueries == 1, 10000);
+            recorder->setSearchUnanswered(false);
+        }
+        finish.dismiss();
+        querying.join();
+        QCOMPARE(ok != 0, answerWhileWaiting);
+        QCOMPARE(found.size(), answerWhileWaiting ? 2 : 0);
+        QCOMPARE(recorder->searchesAnswered(), answerWhileWaiting ? 1 : 0);
+        if (!answerWhileWaiting)
+            QCOMPARE(DHNetSdk::instance().lastError(), DH_ERROR_FLAG | DH_NET_LOGIN_ERROR_TIMEOUT);
         QVERIFY(DHNetSdk::instance().logout(loginId));
     }
 

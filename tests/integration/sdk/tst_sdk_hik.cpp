@@ -185,6 +185,41 @@ private:
         return HCNetSdk::instance().playBackByTimeV40(userId, &request);
     }
 
+    NET_DVR_FILECOND_V40 findCondition(LONG channel, const NET_DVR_TIME &begin, const NET_DVR_TIME &end)
+    {
+        NET_DVR_FILECOND_V40 condition;
+        std::memset(&condition, 0, sizeof condition);
+        condition.lChannel = channel;
+        condition.dwFileType = NET_DVR_FILE_ANY;
+        condition.dwIsLocked = NET_DVR_FILE_ANY;
+        condition.struStartTime = begin;
+        condition.struStopTime = end;
+        return condition;
+    }
+
+    LONG startFind(LONG userId, LONG channel, const QDateTime &begin, const QDateTime &end)
+    {
+        NET_DVR_FILECOND_V40 condition =
+            findCondition(channel, recorderTime<NET_DVR_TIME>(begin), recorderTime<NET_DVR_TIME>(end));
+        return HCNetSdk::instance().findFileV40(userId, &condition);
+    }
+
+    // The recordings a search hands out once the recorder has answered; last is the answer
+    // that ended them.
+    QStringList foundRecordings(LONG handle, LONG &last)
+    {
+        QStringList found;
+        for (;;) {
+            NET_DVR_FINDDATA_V40 data;
+            const bool answered = QTest::qWaitFor(
+                [&] { return (last = HCNetSdk::instance().findNextFileV40(handle, &data)) != NET_DVR_ISFINDING; },
+                10000);
+            if (!answered || last != NET_DVR_FILE_SUCCESS)
+                return found;
+            found << recordingText(data.struStartTime, data.struStopTime);
+        }
+    }
+
     DWORD position(LONG handle)
     {
         DWORD percent = 0;
@@ -389,6 +424,148 @@ private slots:
         QCOMPARE(openPlayback(userId, begin, recorderTime<NET_DVR_TIME>(9, 0, 0, 15)), -1);
         QCOMPARE(HCNetSdk::instance().lastError(), DWORD(NET_DVR_NO_RECORDINGS));
         QVERIFY(HCNetSdk::instance().logout(userId));
+    }
+
+    void search_data() { addSearchSituations(); }
+
+    void search()
+    {
+        QFETCH(int, channelIndex);
+        QFETCH(QDateTime, begin);
+        QFETCH(QDateTime, end);
+        QFETCH(QStringList, expected);
+        auto recorder = startSearchRecorder(1);
+        QVERIFY(recorder);
+        const LONG userId = login(*recorder);
+        const LONG handle = startFind(userId, 1 + channelIndex, begin, end);
+        QVERIFY(handle >= 0);
+        QCOMPARE(stubCounts().hikFinds, 1);
+        LONG last = 0;
+        QCOMPARE(foundRecordings(handle, last), expected);
+        QCOMPARE(last, LONG(expected.isEmpty() ? NET_DVR_FILE_NOFIND : NET_DVR_NOMOREFILE));
+        NET_DVR_FINDDATA_V40 data;
+        QCOMPARE(HCNetSdk::instance().findNextFileV40(handle, &data), last);
+        QVERIFY(HCNetSdk::instance().findCloseV30(handle));
+        QVERIFY(HCNetSdk::instance().logout(userId));
+    }
+
+    // Refused at once, or (fromRecorder) a handle whose search ends in FILE_EXCEPTION.
+    void searchRefused_data()
+    {
+        addSearchRefusals({ NET_DVR_USERNOTEXIST, NET_DVR_CHANNEL_ERROR, NET_DVR_PARAMETER_ERROR,
+                            NET_DVR_PARAMETER_ERROR, NET_DVR_PARAMETER_ERROR, NET_DVR_NETWORK_FAIL_CONNECT,
+                            NET_DVR_NETWORK_RECV_TIMEOUT });
+    }
+
+    void searchRefused()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, fromRecorder);
+        QFETCH(int, expected);
+        auto recorder = startSearchRecorder(1);
+        QVERIFY(recorder);
+        HCNetSdk &sdk = HCNetSdk::instance();
+        // The search waits as long as the connect time of its login.
+        sdk.setConnectTime(situation == "stalled" ? 300 : 30000, 1);
+        const LONG userId = login(*recorder);
+        sdk.setConnectTime(30000, 1);
+        NET_DVR_TIME begin, end;
+        refusedRange(situation, begin, end);
+        NET_DVR_FILECOND_V40 condition = findCondition(situation == "no such channel" ? 9 : 1, begin, end);
+        applySearchFault(*recorder, situation);
+
+        const LONG handle = sdk.findFileV40(situation == "unknown login" ? userId + 100 : userId,
+                                            situation == "no times" ? nullptr : &condition);
+        QCOMPARE(handle >= 0, fromRecorder);
+        if (fromRecorder) {
+            LONG last = 0;
+            QCOMPARE(foundRecordings(handle, last), QStringList {});
+            QCOMPARE(last, LONG(NET_DVR_FILE_EXCEPTION));
+            QVERIFY(sdk.findCloseV30(handle));
+        }
+        QCOMPARE(sdk.lastError(), DWORD(expected));
+        recorder->setStalled(false);
+        QVERIFY(sdk.logout(userId));
+    }
+
+    // Handles closed, never opened, or closed by the logout of their login.
+    void findHandlesGone()
+    {
+        auto recorder = startSearchRecorder(1);
+        QVERIFY(recorder);
+        HCNetSdk &sdk = HCNetSdk::instance();
+        const LONG userId = login(*recorder);
+        const QDateTime day = gapDay();
+        NET_DVR_FINDDATA_V40 data;
+        const LONG closed = startFind(userId, 1, day, day.addDays(1));
+        QVERIFY(sdk.findCloseV30(closed));
+        QCOMPARE(sdk.findNextFileV40(closed, &data), LONG(-1));
+        QCOMPARE(sdk.lastError(), DWORD(NET_DVR_PARAMETER_ERROR));
+        QVERIFY(!sdk.findCloseV30(closed));
+        QCOMPARE(sdk.findNextFileV40(4711, &data), LONG(-1));
+
+        const LONG open = startFind(userId, 1, day, day.addDays(1));
+        QCOMPARE(sdk.findNextFileV40(open, nullptr), LONG(-1));
+        QVERIFY(sdk.logout(userId));
+        QCOMPARE(stubCounts().hikFinds, 0);
+        QCOMPARE(sdk.findNextFileV40(open, &data), LONG(-1));
+    }
+
+    // A recorder that holds the search: the handle says ISFINDING, closing it needs no
+    // answer, and the search ends with whatever the recorder does next.
+    void searchUnanswered_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("answered");
+
+        QTest::newRow("closed while held") << "close" << 0 << -1 << 0;
+        QTest::newRow("answered once the recorder lets go") << "answer" << 2 << int(NET_DVR_NOMOREFILE) << 1;
+        QTest::newRow("the recorder stops") << "stop" << 0 << int(NET_DVR_FILE_EXCEPTION) << 0;
+    }
+
+    void searchUnanswered()
+    {
+        QFETCH(QString, then);
+        QFETCH(int, found);
+        QFETCH(int, last);
+        QFETCH(int, answered);
+        auto recorder = startSearchRecorder(1);
+        QVERIFY(recorder);
+        HCNetSdk &sdk = HCNetSdk::instance();
+        const LONG userId = login(*recorder);
+        recorder->setSearchUnanswered(true);
+        const QDateTime day = gapDay();
+        const LONG handle = startFind(userId, 1, day, day.addDays(1));
+        QVERIFY(handle >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->searchesHeld(), 1, 10000);
+        NET_DVR_FINDDATA_V40 data;
+        QCOMPARE(sdk.findNextFileV40(handle, &data), LONG(NET_DVR_ISFINDING));
+        QCOMPARE(stubCounts().hikFinds, 1);
+        QCOMPARE(stubCounts().hikThreads, 1);
+
+        if (then == "close") {
+            QVERIFY(sdk.findCloseV30(handle));
+            QCOMPARE(stubCounts().hikFinds, 0);
+            // The search thread ends while the recorder still holds back its answer.
+            QTRY_COMPARE_WITH_TIMEOUT(stubCounts().hikThreads, 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(recorder->searchesHeld(), 0, 10000);
+        } else if (then == "answer") {
+            recorder->setSearchUnanswered(false);
+        } else {
+            recorder->stop();
+        }
+        LONG ended = 0;
+        QCOMPARE(foundRecordings(handle, ended).size(), found);
+        QCOMPARE(ended, LONG(last));
+        if (then == "stop")
+            QCOMPARE(sdk.lastError(), DWORD(NET_DVR_NETWORK_FAIL_CONNECT));
+        if (then != "close")
+            QVERIFY(sdk.findCloseV30(handle));
+        recorder->setSearchUnanswered(false);
+        QCOMPARE(recorder->searchesAnswered(), answered);
+        QVERIFY(sdk.logout(userId));
     }
 
     void ptz_data()
