@@ -4,7 +4,7 @@
 
 #include "Playback.h"
 #include "RecorderRequests.h"
-#include "VendorTime.h"
+#include "TimeRecords.h"
 
 #include <dlfcn.h>
 
