@@ -809,52 +809,52 @@
 <context>
     <name>LoopingPage</name>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="84"/>
+        <location filename="../qml/component/LoopingPage.qml" line="83"/>
         <source>视频轮询</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="149"/>
+        <location filename="../qml/component/LoopingPage.qml" line="148"/>
         <source>请输入名称、IP等关键字</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="150"/>
+        <location filename="../qml/component/LoopingPage.qml" line="149"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="150"/>
+        <location filename="../qml/component/LoopingPage.qml" line="149"/>
         <source>开始</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="164"/>
+        <location filename="../qml/component/LoopingPage.qml" line="163"/>
         <source>隐藏控制面板</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="165"/>
+        <location filename="../qml/component/LoopingPage.qml" line="164"/>
         <source>显示控制面板</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="174"/>
+        <location filename="../qml/component/LoopingPage.qml" line="173"/>
         <source>暂停轮询</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="174"/>
+        <location filename="../qml/component/LoopingPage.qml" line="173"/>
         <source>开始轮询</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="186"/>
+        <location filename="../qml/component/LoopingPage.qml" line="185"/>
         <source>切屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/LoopingPage.qml" line="197"/>
+        <location filename="../qml/component/LoopingPage.qml" line="196"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1009,42 +1009,42 @@
 <context>
     <name>PaneChrome</name>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="66"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="68"/>
         <source>未在播放状态，无法截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="70"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="72"/>
         <source>截图已保存: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="70"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="72"/>
         <source>截图保存失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="80"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="82"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="80"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="82"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="159"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="161"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="196"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="198"/>
         <source>退出电子放大</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="196"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="198"/>
         <source>电子放大</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1091,7 +1091,7 @@
 <context>
     <name>PlaybackTimeline</name>
     <message>
-        <location filename="../qml/Player/PlaybackTimeline.qml" line="52"/>
+        <location filename="../qml/Player/PlaybackTimeline.qml" line="59"/>
         <source>日期:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1202,59 +1202,79 @@
 <context>
     <name>QPlayBack</name>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="212"/>
-        <location filename="../qml/Player/QPlayBack.qml" line="308"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="85"/>
+        <source>查询录像...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayBack.qml" line="233"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="361"/>
         <source>慢放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="213"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="234"/>
         <source>正常速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="214"/>
-        <location filename="../qml/Player/QPlayBack.qml" line="322"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="235"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="375"/>
         <source>快进</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="300"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="262"/>
+        <source>所选日期没有录像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayBack.qml" line="263"/>
+        <source>所选时间之后没有录像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayBack.qml" line="268"/>
+        <source>所选时间没有录像，从 %1 开始回放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayBack.qml" line="353"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="300"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="353"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="315"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="368"/>
         <source>正常</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="330"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="383"/>
         <source>截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="337"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="390"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="337"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="390"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="344"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="397"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="344"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="397"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1337,6 +1357,14 @@
     <message>
         <location filename="../qml/component/RecordBrowser.qml" line="148"/>
         <source>操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordFinder</name>
+    <message>
+        <location filename="../src/RecordFinder.cpp" line="29"/>
+        <source>录像查询超时</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7385,23 +7413,23 @@
 <context>
     <name>Talvenix::PlayBackChannel_DH</name>
     <message>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="79"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="80"/>
         <source>时间格式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="86"/>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="95"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="87"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="96"/>
         <source>回放失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="86"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="87"/>
         <source>没有空闲的解码端口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_DH.cpp" line="156"/>
+        <location filename="../src/PlayBackChannel_DH.cpp" line="157"/>
         <source>跳转失败:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7409,62 +7437,62 @@
 <context>
     <name>Talvenix::PlayBackChannel_HK</name>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="77"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="78"/>
         <source>设备登录失败 (LoginId: %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="94"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="95"/>
         <source>时间格式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="114"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="115"/>
         <source>回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="115"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="116"/>
         <source>回放失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="120"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="121"/>
         <source>播放控制失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="128"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="129"/>
         <source>设置回放数据回调失败:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="36"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="37"/>
         <source>PlayM4_GetPort failed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="37"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="38"/>
         <source>PlayM4_SetStreamOpenMode failed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="38"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="39"/>
         <source>PlayM4_OpenStream failed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="39"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="40"/>
         <source>PlayM4_SetDecCallBackMend failed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="40"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="41"/>
         <source>PlayM4_Play failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/PlayBackChannel_HK.cpp" line="209"/>
+        <location filename="../src/PlayBackChannel_HK.cpp" line="210"/>
         <source>设置回放时间失败:</source>
         <translation type="unfinished"></translation>
     </message>

@@ -35,8 +35,10 @@ Item {
             hideTimer.restart()
     }
 
-    function showStatus(isShow, text) {
+    // `settled`: the text says how things stand, with nothing under way.
+    function showStatus(isShow, text, settled) {
         status.text = text
+        status.busy = !settled
         status.visible = isShow
     }
 

@@ -6,10 +6,12 @@ Rectangle {
     id: control
 
     property string text: ""
+    // False for a text that tells how things stand rather than what is under way.
+    property bool busy: true
 
     objectName: "paneStatus"
     anchors.centerIn: parent
-    width: Math.min(parent.width - 8, label.implicitWidth + ring.width + 30 + 8)
+    width: Math.min(parent.width - 8, label.implicitWidth + (ring.visible ? ring.width + 8 : 0) + 30)
     height: 44
     radius: 6
     color: "#BF000000"
@@ -24,13 +26,14 @@ Rectangle {
             width: 20
             height: 20
             strokeWidth: 2
+            visible: control.busy
             anchors.verticalCenter: parent.verticalCenter
         }
 
         Text {
             id: label
 
-            width: Math.min(label.implicitWidth, control.width - ring.width - 30)
+            width: Math.min(label.implicitWidth, control.width - (ring.visible ? ring.width + 8 : 0) - 30)
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             color: "#FFFFFF"

@@ -260,7 +260,7 @@ Rectangle {
             if (start < 0) {
                 internal.halt()
                 chrome.showStatus(true, recordings.spans.length === 0 ? qsTr("所选日期没有录像")
-                                                                      : qsTr("所选时间之后没有录像"))
+                                                                      : qsTr("所选时间之后没有录像"), true)
                 return false
             }
             if (start !== asked) {
