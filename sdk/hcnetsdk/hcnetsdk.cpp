@@ -59,6 +59,7 @@ struct Find
     Cancellation cancellation;
     std::mutex lock;
     bool answered = false;
+    bool calledOff = false; // by a logout or the last clean-up: no answer counts any more
     DWORD error = 0; // the reason the search failed, 0 when it did not
     std::vector<RecordingSpan> recordings;
     std::size_t next = 0;
@@ -253,11 +254,38 @@ void closeFinds(const std::vector<std::shared_ptr<Find>> &finds)
         find->cancellation.cancel();
 }
 
+// A logout or the last clean-up calls off the searches of what it ends, but their handles
+// stay with whoever opened them until FindClose: freed here, a number could be handed out
+// again and the late FindClose of the first owner would end a stranger's search.
+template <class Predicate>
+void callOffFinds(Predicate ends, DWORD reason)
+{
+    std::vector<long long> handles;
+    library().finds.forEach([&handles, &ends](long long handle, const Find &find) {
+        if (ends(find))
+            handles.push_back(handle);
+    });
+    for (const long long handle : handles) {
+        const auto find = library().finds.get(handle);
+        if (!find)
+            continue;
+        {
+            std::lock_guard<std::mutex> lock(find->lock);
+            find->calledOff = true;
+            find->answered = true;
+            find->error = reason;
+        }
+        find->cancellation.cancel();
+    }
+}
+
 void runSearch(const std::shared_ptr<Find> &find, const RecorderAddress &address, const std::string &token,
                long long begin, long long end)
 {
     const FindReply reply = findRecordings(address, token, find->channel, begin, end, &find->cancellation);
     std::lock_guard<std::mutex> lock(find->lock);
+    if (find->calledOff)
+        return;
     find->answered = true;
     find->error = reply.result == "ok" ? 0 : errorFor(reply.result);
     find->recordings = reply.recordings;
@@ -294,7 +322,7 @@ BOOL NET_DVR_Cleanup(void)
     // The last clean-up closes whatever is still open.
     for (const auto &stream : library().streams.takeIf([](const Stream &) { return true; }))
         stopStream(stream);
-    closeFinds(library().finds.takeIf([](const Find &) { return true; }));
+    callOffFinds([](const Find &) { return true; }, NET_DVR_NOINIT);
     for (const auto &entry : library().logins.takeIf([](const Login &) { return true; }))
         if (!entry->token().empty())
             logout(entry->address, entry->token());
@@ -375,7 +403,7 @@ BOOL NET_DVR_Logout(LONG lUserID)
         return fail(NET_DVR_USERNOTEXIST);
     for (const auto &stream : library().streams.takeIf([lUserID](const Stream &s) { return s.login == lUserID; }))
         stopStream(stream);
-    closeFinds(library().finds.takeIf([lUserID](const Find &f) { return f.login == lUserID; }));
+    callOffFinds([lUserID](const Find &find) { return find.login == lUserID; }, NET_DVR_USERNOTEXIST);
     if (!entry->token().empty())
         logout(entry->address, entry->token());
     return 1;

@@ -504,11 +504,16 @@ private slots:
         QVERIFY(!sdk.findCloseV30(closed));
         QCOMPARE(sdk.findNextFileV40(4711, &data), LONG(-1));
 
+        // A logout ends the search but not its handle: that stays with its owner until
+        // FindClose, so that the number is never handed out under the owner's feet.
         const LONG open = startFind(userId, 1, day, day.addDays(1));
         QCOMPARE(sdk.findNextFileV40(open, nullptr), LONG(-1));
         QVERIFY(sdk.logout(userId));
+        QCOMPARE(stubCounts().hikFinds, 1);
+        QCOMPARE(sdk.findNextFileV40(open, &data), LONG(NET_DVR_FILE_EXCEPTION));
+        QCOMPARE(sdk.lastError(), DWORD(NET_DVR_USERNOTEXIST));
+        QVERIFY(sdk.findCloseV30(open));
         QCOMPARE(stubCounts().hikFinds, 0);
-        QCOMPARE(sdk.findNextFileV40(open, &data), LONG(-1));
     }
 
     // A recorder that holds the search: the handle says ISFINDING, closing it needs no
