@@ -1,4 +1,4 @@
-#include "Recorder.h"
+#include "SdkTestSupport.h"
 #include "DeviceDH.h"
 #include "DeviceHK.h"
 #include "VendorLibrary.h"
@@ -59,12 +59,6 @@ private:
         return device;
     }
 
-    static void addVendors()
-    {
-        QTest::addColumn<int>("vendor");
-        QTest::newRow("Hikvision") << int(DeviceTypeHK);
-        QTest::newRow("Dahua") << int(DeviceTypeDH);
-    }
 
 private Q_SLOTS:
     void initTestCase()

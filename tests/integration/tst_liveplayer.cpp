@@ -28,12 +28,6 @@ private:
                      m_recorder->port(), "admin", pwd, channel);
     }
 
-    static void addVendors()
-    {
-        QTest::addColumn<int>("vendor");
-        QTest::newRow("Hikvision (YV12)") << int(DeviceTypeHK);
-        QTest::newRow("Dahua (I420)") << int(DeviceTypeDH);
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -47,7 +41,7 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_recorder.reset(); }
 
-    void picturesOfTheChannelReachTheSink_data() { addVendors(); }
+    void picturesOfTheChannelReachTheSink_data() { addVendors(true); }
     void picturesOfTheChannelReachTheSink()
     {
         QFETCH(int, vendor);
@@ -99,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(player.takeScreenshotWithPath("none.png"), QString());
     }
 
-    void secondChannelSkipsTheLoginWait_data() { addVendors(); }
+    void secondChannelSkipsTheLoginWait_data() { addVendors(true); }
     void secondChannelSkipsTheLoginWait()
     {
         QFETCH(int, vendor);

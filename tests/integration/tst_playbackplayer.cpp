@@ -83,12 +83,6 @@ private:
                             "admin123", vendor};
     }
 
-    static void addVendors()
-    {
-        QTest::addColumn<int>("vendor");
-        QTest::newRow("Hikvision (YV12)") << int(DeviceTypeHK);
-        QTest::newRow("Dahua (I420)") << int(DeviceTypeDH);
-    }
 
     // The channel's own "Stopped" arrives after the player's "Stopped" and "Playing".
     static bool channelStoppedItself(const QSignalSpy &states)
@@ -106,7 +100,7 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_recorder.reset(); }
 
-    void picturesStatesAndControls_data() { addVendors(); }
+    void picturesStatesAndControls_data() { addVendors(true); }
     void picturesStatesAndControls()
     {
         QFETCH(int, vendor);
@@ -180,7 +174,7 @@ private Q_SLOTS:
 
     // The position is read by the user interface; at the end of the range the channel
     // stops by itself and lets the session go.
-    void endOfRangeStopsTheChannel_data() { addVendors(); }
+    void endOfRangeStopsTheChannel_data() { addVendors(true); }
     void endOfRangeStopsTheChannel()
     {
         QFETCH(int, vendor);
@@ -270,7 +264,7 @@ private Q_SLOTS:
 
     // What the channels do before their playback has opened, and with a session that
     // is logged in already.
-    void channelBeforeOpeningAndOnSharedSession_data() { addVendors(); }
+    void channelBeforeOpeningAndOnSharedSession_data() { addVendors(true); }
     void channelBeforeOpeningAndOnSharedSession()
     {
         QFETCH(int, vendor);

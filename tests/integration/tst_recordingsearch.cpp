@@ -55,12 +55,6 @@ private:
                       vendor, "127.0.0.1", m_recorder->port(), "admin", "admin123", 2, day, knownUntil);
     }
 
-    static void addVendors()
-    {
-        QTest::addColumn<int>("vendor");
-        QTest::newRow("Hikvision") << int(DeviceTypeHK);
-        QTest::newRow("Dahua") << int(DeviceTypeDH);
-    }
 
 private Q_SLOTS:
     void initTestCase()

@@ -1,5 +1,7 @@
 #include "SdkTestSupport.h"
 
+#include "EntityDevice.h"
+
 #include "VendorLibrary.h"
 
 #include <dhnetsdk.h>
@@ -165,6 +167,13 @@ void applySearchFault(NorvaleSim::Recorder &recorder, const QString &situation)
     if (situation == "unreachable")
         recorder.setReachable(false);
     recorder.setStalled(situation == "stalled");
+}
+
+void addVendors(bool namePictureFormats)
+{
+    QTest::addColumn<int>("vendor");
+    QTest::newRow(namePictureFormats ? "Hikvision (YV12)" : "Hikvision") << int(Talvenix::DeviceTypeHK);
+    QTest::newRow(namePictureFormats ? "Dahua (I420)" : "Dahua") << int(Talvenix::DeviceTypeDH);
 }
 
 void addLoginSituations(const LoginOutcomes &outcomes)

@@ -39,6 +39,9 @@ StubCounts stubCounts();
 int dahuaSoundPort();
 // Raises an HCNetSDK exception of this type for every stream the library has open.
 void raiseHikException(unsigned type);
+// The vendor column of a table ("vendor", the program's device type): a row per vendor,
+// named after it and, for tests of pictures, after the picture format its decoder gives.
+void addVendors(bool namePictureFormats = false);
 // Points the program's loaders at the build's libraries.
 void useBuiltLibraries();
 
