@@ -77,6 +77,7 @@ private:
     QByteArray voiceAnswer();
     int storedVoiceMessages() const;
     bool reachable(const QString &address, quint16 port);
+    void verifyFaultyAnswer(const Answer &answer);
 
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<QProcess> m_sim;
@@ -338,24 +339,29 @@ void tst_SimPlatform::commandLineApiFaults_data()
     QTest::newRow("empty body") << "empty" << 200 << false << true;
 }
 
-// The fault meets its path only: login and the other lists go on.
-void tst_SimPlatform::commandLineApiFaults()
+// What the path answers under the fault of the current row.
+void tst_SimPlatform::verifyFaultyAnswer(const Answer &answer)
 {
-    QFETCH(QString, fault);
     QFETCH(int, status);
     QFETCH(bool, json);
     QFETCH(bool, empty);
-
-    const QString baseUrl = startSim({"--no-farm", "--api-fault", "/device/page=" + fault});
-    QVERIFY2(m_banner.contains("API fault  /device/page  " + fault), qPrintable(m_banner));
-    const QString token = loginToken(baseUrl);
-    QVERIFY(!token.isEmpty());
-    const Answer answer = send("GET", baseUrl + "/device/page", {}, token);
     QCOMPARE(answer.status, status);
     QJsonParseError parsed;
     QJsonDocument::fromJson(answer.body, &parsed);
     QCOMPARE(parsed.error == QJsonParseError::NoError, json);
     QCOMPARE(answer.body.isEmpty(), empty);
+}
+
+// The fault meets its path only: login and the other lists go on.
+void tst_SimPlatform::commandLineApiFaults()
+{
+    QFETCH(QString, fault);
+
+    const QString baseUrl = startSim({"--no-farm", "--api-fault", "/device/page=" + fault});
+    QVERIFY2(m_banner.contains("API fault  /device/page  " + fault), qPrintable(m_banner));
+    const QString token = loginToken(baseUrl);
+    QVERIFY(!token.isEmpty());
+    verifyFaultyAnswer(send("GET", baseUrl + "/device/page", {}, token));
     QCOMPARE(request("GET", baseUrl + "/channel/page", {}, token).value("code").toInt(), 200);
 }
 
@@ -367,9 +373,6 @@ void tst_SimPlatform::controlApiFaults_data()
 void tst_SimPlatform::controlApiFaults()
 {
     QFETCH(QString, fault);
-    QFETCH(int, status);
-    QFETCH(bool, json);
-    QFETCH(bool, empty);
 
     const QString baseUrl = startSim({"--no-farm", "--control-port", "0"});
     QVERIFY2(!bannerValue("control").isEmpty(), qPrintable(m_banner));
@@ -378,12 +381,7 @@ void tst_SimPlatform::controlApiFaults()
     QVERIFY2(set.value("ok").toBool(), qPrintable(QJsonDocument(set).toJson()));
     QCOMPARE(set.value("api").toArray().first().toObject().value("fault").toString(), fault);
 
-    const Answer answer = send("GET", baseUrl + "/device/page?page.rows=2", {}, token);
-    QCOMPARE(answer.status, status);
-    QJsonParseError parsed;
-    QJsonDocument::fromJson(answer.body, &parsed);
-    QCOMPARE(parsed.error == QJsonParseError::NoError, json);
-    QCOMPARE(answer.body.isEmpty(), empty);
+    verifyFaultyAnswer(send("GET", baseUrl + "/device/page?page.rows=2", {}, token));
 
     const QJsonObject lifted = control("DELETE", "/control/api?path=/device/page");
     QVERIFY(lifted.value("ok").toBool());
