@@ -1,5 +1,6 @@
 #include "RecorderFarm.h"
 
+#include "BackendService.h"
 #include "Recorder.h"
 
 #include <QDate>
@@ -59,10 +60,10 @@ std::map<QString, NorvaleSim::RecorderConfig> RecorderFarm::configs(const QList<
     return found;
 }
 
-QStringList RecorderFarm::start(const QList<SimDevice> &devices, QStringList *failures)
+QStringList RecorderFarm::start(BackendService &backend, QStringList *failures)
 {
     QStringList served;
-    for (const auto &[id, config] : configs(devices)) {
+    for (const auto &[id, config] : configs(backend.devices())) {
         auto recorder = std::make_unique<NorvaleSim::Recorder>(config);
         if (!recorder->start()) {
             failures->append(QStringLiteral("%1 (%2:%3)").arg(id, QString::fromStdString(config.address)).arg(config.port));
@@ -71,11 +72,52 @@ QStringList RecorderFarm::start(const QList<SimDevice> &devices, QStringList *fa
         m_recorders[id] = std::move(recorder);
         served.append(id);
     }
+    silenceUnserved(backend, served);
     return served;
+}
+
+void RecorderFarm::silenceUnserved(BackendService &backend, const QStringList &served)
+{
+    for (const auto &entry : configs(backend.devices())) {
+        if (!served.contains(entry.first))
+            backend.markSilent(entry.first);
+    }
+}
+
+QStringList RecorderFarm::served() const
+{
+    QStringList ids;
+    for (const auto &entry : m_recorders)
+        ids.append(entry.first);
+    return ids;
 }
 
 NorvaleSim::Recorder *RecorderFarm::recorder(const QString &deviceId) const
 {
     const auto found = m_recorders.find(deviceId);
     return found == m_recorders.end() ? nullptr : found->second.get();
+}
+
+bool RecorderFarm::setListening(const QString &deviceId, bool listening)
+{
+    NorvaleSim::Recorder *found = recorder(deviceId);
+    if (!found || !found->setReachable(listening))
+        return false;
+    m_stopped.removeAll(deviceId);
+    if (!listening)
+        m_stopped.append(deviceId);
+    return true;
+}
+
+bool RecorderFarm::isListening(const QString &deviceId) const
+{
+    return recorder(deviceId) && !m_stopped.contains(deviceId);
+}
+
+bool RecorderFarm::dropConnections(const QString &deviceId)
+{
+    NorvaleSim::Recorder *found = recorder(deviceId);
+    if (found)
+        found->dropConnections();
+    return found != nullptr;
 }

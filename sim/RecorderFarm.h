@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class BackendService;
+
 #include <map>
 #include <memory>
 
@@ -20,9 +22,13 @@ public:
     RecorderFarm();
     ~RecorderFarm();
 
-    // The ids of the devices now served; one that cannot listen is reported in
-    // `failures` and left out, the others still start.
-    QStringList start(const QList<SimDevice> &devices, QStringList *failures);
+    // Brings up the backend's devices and returns the ids now served. One that cannot
+    // listen (its address taken) is named in `failures` by id, address and port, and left
+    // out; the others still start.
+    QStringList start(BackendService &backend, QStringList *failures);
+    // Every device the farm would serve but does not, `served` aside, is marked silent
+    // with the backend: the program reads it offline, never online.
+    static void silenceUnserved(BackendService &backend, const QStringList &served);
 
     // The settings of the recorder of every device the farm serves, by id, as `start`
     // brings them up.
@@ -31,7 +37,17 @@ public:
     // The recorder serving a device id, for looking at what it has seen; null when the
     // farm does not serve that device.
     NorvaleSim::Recorder *recorder(const QString &deviceId) const;
+    QStringList served() const;
+
+    // Faults of one recorder, false for a device the farm does not serve. Stopped, it
+    // neither listens nor keeps a connection; started again, it listens on its address
+    // and port as before (false when they are taken meanwhile).
+    bool setListening(const QString &deviceId, bool listening);
+    bool isListening(const QString &deviceId) const;
+    // Cuts every connection of the recorder; it goes on listening, logins stay valid.
+    bool dropConnections(const QString &deviceId);
 
 private:
     std::map<QString, std::unique_ptr<NorvaleSim::Recorder>> m_recorders;
+    QStringList m_stopped;
 };

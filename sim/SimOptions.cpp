@@ -1,6 +1,9 @@
 #include "SimOptions.h"
 
+#include "BackendService.h"
+
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -13,6 +16,14 @@ bool parsePort(const QString &text, quint16 *port)
         return false;
     *port = quint16(value);
     return true;
+}
+
+// Three parts of a loopback address: the farm must stay on this machine.
+bool isLoopbackNetwork(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^127\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    return match.hasMatch() && match.captured(1).toInt() <= 255 && match.captured(2).toInt() <= 255;
 }
 
 } // namespace
@@ -39,7 +50,31 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
                                       QStringLiteral("Point the program at this platform by writing its keys into "
                                                      "the program's settings file (e.g. Norvale.ini)."),
                                       QStringLiteral("file"));
-    parser.addOptions({data, host, apiPort, voicePort, fresh, settings});
+    const QCommandLineOption control(QStringLiteral("control-port"),
+                                     QStringLiteral("Port of the control endpoint on 127.0.0.1 that sets and lifts "
+                                                    "faults while running (0 picks a free one; none without it)."),
+                                     QStringLiteral("port"));
+    const QCommandLineOption farmNet(QStringLiteral("farm-net"),
+                                     QStringLiteral("Moves the recorder farm from 127.0.0.x to <net>.x, e.g. 127.0.2, "
+                                                    "so two platforms can run on one machine."),
+                                     QStringLiteral("net"), QString::fromLatin1(BackendService::kDefaultFarmNetwork));
+    const QCommandLineOption noFarm(QStringLiteral("no-farm"),
+                                    QStringLiteral("Runs without the recorder farm; its devices read offline."));
+    const QCommandLineOption apiFault(QStringLiteral("api-fault"),
+                                      QStringLiteral("Makes an API path fail from the start: PATH=500, PATH=malformed, "
+                                                     "PATH=empty or PATH=silent:SECONDS (held that long, then "
+                                                     "answered). Repeatable."),
+                                      QStringLiteral("path=fault"));
+    const QCommandLineOption voiceFault(QStringLiteral("voice-fault"),
+                                        QStringLiteral("close-silently: the voice service closes every connection "
+                                                       "without an answer."),
+                                        QStringLiteral("fault"));
+    const QCommandLineOption stopRecorder(QStringLiteral("stop-recorder"),
+                                          QStringLiteral("Starts with this recorder of the farm stopped (not "
+                                                         "listening). Repeatable."),
+                                          QStringLiteral("id"));
+    parser.addOptions({data, host, apiPort, voicePort, fresh, settings, control, farmNet, noFarm, apiFault, voiceFault,
+                       stopRecorder});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText() + '\n' + parser.helpText();
@@ -63,5 +98,36 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
             return false;
         }
     }
+    if (parser.isSet(control)) {
+        quint16 port = 0;
+        if (!parsePort(parser.value(control), &port)) {
+            *error = QStringLiteral("not a port: %1").arg(parser.value(control));
+            return false;
+        }
+        controlPort = port;
+    }
+    farmNetwork = parser.value(farmNet);
+    if (!isLoopbackNetwork(farmNetwork)) {
+        *error = QStringLiteral("not a loopback network of three parts (127.x.y): %1").arg(farmNetwork);
+        return false;
+    }
+    farm = !parser.isSet(noFarm);
+    stoppedRecorders = parser.values(stopRecorder);
+    return parseFaults(parser.values(apiFault), parser.value(voiceFault), error);
+}
+
+bool SimOptions::parseFaults(const QStringList &apiFaultTexts, const QString &voiceFault, QString *error)
+{
+    for (const QString &text : apiFaultTexts) {
+        const auto fault = ApiFaults::parse(text, error);
+        if (!fault)
+            return false;
+        apiFaults.append(*fault);
+    }
+    if (!voiceFault.isEmpty() && voiceFault != QLatin1String("close-silently")) {
+        *error = QStringLiteral("unknown voice fault \"%1\": close-silently").arg(voiceFault);
+        return false;
+    }
+    voiceClosesSilently = !voiceFault.isEmpty();
     return true;
 }

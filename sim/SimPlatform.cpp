@@ -2,6 +2,7 @@
 
 #include "DemoSite.h"
 
+#include <QJsonObject>
 #include <QSettings>
 #include <QTextStream>
 
@@ -32,7 +33,8 @@ bool SimPlatform::start(const SimOptions &options)
     config.freshDatabase = options.freshDatabase;
     config.address = options.host;
     config.port = options.apiPort;
-    if (!m_backend.start(config)) {
+    config.farmNetwork = options.farmNetwork;
+    if (!applyFaults(options) || !m_backend.start(config)) {
         m_error = m_backend.lastError();
         return false;
     }
@@ -40,12 +42,49 @@ bool SimPlatform::start(const SimOptions &options)
         m_error = QStringLiteral("voice service: %1").arg(m_voice.errorString());
         return false;
     }
-    m_farmFailures.clear();
-    const QStringList served = m_farm.start(m_backend.devices(), &m_farmFailures);
-    // Devices that run in the demo report their heartbeats, except recorders the farm
-    // could not bring up: those look offline, as they would be.
-    m_pulse.start(beatingDeviceIds(served), kHeartbeatInterval);
+    if (!startFarm(options) || (options.controlPort != SimOptions::kNoControl && !startControl(options.controlPort)))
+        return false;
     return options.programSettings.isEmpty() || writeProgramSettings(options.programSettings);
+}
+
+bool SimPlatform::applyFaults(const SimOptions &options)
+{
+    for (const auto &[path, fault] : options.apiFaults) {
+        if (!m_backend.apiFaults().set(path, fault, &m_error))
+            return false;
+    }
+    m_voice.setCloseSilently(options.voiceClosesSilently);
+    return true;
+}
+
+// Devices that run in the demo report their heartbeats, except recorders the farm does
+// not bring up: those read offline, as they would be.
+bool SimPlatform::startFarm(const SimOptions &options)
+{
+    m_farmFailures.clear();
+    m_farmRuns = options.farm;
+    QStringList served;
+    if (m_farmRuns)
+        served = m_farm.start(m_backend, &m_farmFailures);
+    else
+        RecorderFarm::silenceUnserved(m_backend, served);
+    m_pulse.start(beatingDeviceIds(served), kHeartbeatInterval);
+    for (const QString &id : options.stoppedRecorders) {
+        if (!m_farm.setListening(id, false)) {
+            m_error = QStringLiteral("no recorder %1 in the farm to stop").arg(id);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SimPlatform::startControl(int port)
+{
+    m_control = std::make_unique<ControlEndpoint>(m_backend, m_farmRuns ? &m_farm : nullptr, m_voice);
+    m_controlPort = m_control->listen(quint16(port));
+    if (m_controlPort == 0)
+        m_error = QStringLiteral("control endpoint: could not listen on 127.0.0.1:%1").arg(port);
+    return m_controlPort != 0;
 }
 
 bool SimPlatform::writeProgramSettings(const QString &file)
@@ -85,14 +124,27 @@ QString SimPlatform::banner()
     out << "norvale-sim is up\n";
     out << "  backend API  " << m_backend.baseUrl() << "  (database " << m_backend.databaseFile() << ")\n";
     out << "  voice service  " << m_voice.serverAddress() << ':' << m_voice.port() << '\n';
+    if (m_controlPort != 0)
+        out << "  control  http://127.0.0.1:" << m_controlPort << "/control\n";
+    for (const QJsonValue &fault : m_backend.apiFaults().describe()) {
+        const QJsonObject entry = fault.toObject();
+        out << "  API fault  " << entry.value("path").toString() << "  " << entry.value("fault").toString();
+        if (entry.value("seconds").toInt() > 0)
+            out << ' ' << entry.value("seconds").toInt() << " s";
+        out << '\n';
+    }
+    if (m_voice.closesSilently())
+        out << "  voice fault  close-silently: connections closed without an answer\n";
+    if (!m_farmRuns)
+        out << "  recorder farm  left out (--no-farm): its devices read offline\n";
     for (const QString &failure : m_farmFailures)
-        out << "  recorder farm could not listen for " << failure << '\n';
+        out << "  recorder farm could not listen for " << failure << ": address taken, reads offline\n";
     out << "devices:\n";
     for (const SimDevice &device : m_backend.devices()) {
         out << "  " << device.id << "  " << kindName(device.kind) << "  " << device.address;
         if (device.port > 0)
             out << ':' << device.port << "  vendor " << device.vendorType << "  " << device.channels.size() << " ch";
-        out << (device.running ? "  online" : "  offline") << "  " << device.name << '\n';
+        out << "  " << farmState(device) << "  " << device.name << '\n';
     }
     out << "demo accounts:\n";
     for (const DemoAccount &account : BackendService::demoAccounts())
@@ -102,4 +154,17 @@ QString SimPlatform::banner()
     for (const auto &key : settingsKeys())
         out << "  " << key.first << '=' << key.second << '\n';
     return text;
+}
+
+QString SimPlatform::farmState(const SimDevice &device) const
+{
+    if (!device.running)
+        return QStringLiteral("offline");
+    if (device.kind == SimDevice::Kind::SoundBox || m_farm.isListening(device.id))
+        return QStringLiteral("online");
+    if (!m_farmRuns)
+        return QStringLiteral("offline (no farm)");
+    if (m_farm.recorder(device.id))
+        return QStringLiteral("stopped");
+    return QStringLiteral("offline (could not listen: address taken)");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackendService.h"
+#include "ControlEndpoint.h"
 #include "HeartbeatPulse.h"
 #include "RecorderFarm.h"
 #include "SimOptions.h"
@@ -10,6 +11,8 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+
+#include <memory>
 
 // The whole simulated platform in one process. Each part starts in `start` and
 // contributes its lines to the banner and its keys to the program's settings.
@@ -28,11 +31,18 @@ private:
     QList<QPair<QString, QString>> settingsKeys() const;
     QStringList beatingDeviceIds(const QStringList &served);
     bool writeProgramSettings(const QString &file);
+    bool startFarm(const SimOptions &options);
+    bool applyFaults(const SimOptions &options);
+    bool startControl(int port);
+    QString farmState(const SimDevice &device) const;
 
     BackendService m_backend;
     VoiceService m_voice;
     RecorderFarm m_farm;
+    bool m_farmRuns = false;
     QStringList m_farmFailures;
+    std::unique_ptr<ControlEndpoint> m_control;
+    quint16 m_controlPort = 0;
     HeartbeatPulse m_pulse;
     QString m_error;
 };

@@ -41,6 +41,11 @@ QString HKExceptionRouter::text(quint32 type, Stream stream)
     return stream == Stream::Live ? liveOnlyText(type) : QString();
 }
 
+bool HKExceptionRouter::isRecovery(quint32 type)
+{
+    return type == 0x8008 || type == 0x8015;
+}
+
 QString HKExceptionRouter::liveOnlyText(quint32 type)
 {
     switch (type) {

@@ -19,6 +19,8 @@ public:
     // The status text of an exception type on that kind of stream; empty for types
     // without one.
     static QString text(quint32 type, Stream stream);
+    // True for the types that report a lost connection back again.
+    static bool isRecovery(quint32 type);
 
 private:
     static QString liveOnlyText(quint32 type);

@@ -34,7 +34,12 @@ bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
 {
     return Callbacks::use(handle, [type](LiveChannel_HK &channel) {
         const QString text = HKExceptionRouter::text(type, HKExceptionRouter::Stream::Live);
-        QueuedCall::emitSignal(&channel, &LiveChannel::showMessage, true, tr("错误:") + text);
+        // Once the library has the stream back, the pictures say so: an error text left
+        // over them would claim a fault that is gone.
+        if (HKExceptionRouter::isRecovery(type))
+            QueuedCall::emitSignal(&channel, &LiveChannel::showMessage, false, text);
+        else
+            QueuedCall::emitSignal(&channel, &LiveChannel::showMessage, true, tr("错误:") + text);
     });
 }
 

@@ -52,11 +52,17 @@ bool VoiceSendJob::transfer()
         socket.abort();
         return false;
     }
-    // The answer does not decide the outcome; it is only kept in the log.
-    if (socket.waitForReadyRead(kTimeoutMs))
+    // What the service answers does not decide the outcome and a service that stays
+    // silent is given the benefit of the doubt; one that hangs up without a word has
+    // not taken the message.
+    if (socket.waitForReadyRead(kTimeoutMs)) {
         qCInfo(lcAudio) << "voice service answered" << socket.readAll().left(512);
-    else
+    } else if (socket.error() == QAbstractSocket::RemoteHostClosedError) {
+        fail(QStringLiteral("语音服务未应答即断开了连接"));
+        return false;
+    } else {
         qCInfo(lcAudio) << "voice service gave no answer";
+    }
     socket.close();
     return true;
 }

@@ -2,10 +2,10 @@
 
 #include "ApiAnswer.h"
 #include "DemoSite.h"
+#include "HttpMethod.h"
 
 #include <QHttpServerResponder>
 #include <QJsonDocument>
-#include <QMetaEnum>
 
 namespace {
 
@@ -35,16 +35,13 @@ QStringList tokensOf(const QHttpServerRequest &request)
     return tokens;
 }
 
-QString methodName(QHttpServerRequest::Method method)
-{
-    const char *key = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method));
-    return key ? QString::fromLatin1(key).toUpper() : QStringLiteral("UNKNOWN");
-}
-
 } // namespace
 
-ApiServer::ApiServer(RecordQuery &records, QObject *parent) : QObject(parent), m_records(records)
+ApiServer::ApiServer(RecordQuery &records, ApiFaults &faults, QObject *parent)
+    : QObject(parent), m_records(records)
 {
+    // First, so a path with a fault meets it before its route.
+    faults.install(m_server);
     m_server.route("/login", QHttpServerRequest::Method::Post,
                    [this](const QHttpServerRequest &request) { return m_records.login(request.body()); });
     m_server.route("/update", QHttpServerRequest::Method::Get, [this](const QHttpServerRequest &request) {
@@ -75,7 +72,7 @@ ApiServer::ApiServer(RecordQuery &records, QObject *parent) : QObject(parent), m
     });
     DemoSite::addRoutes(m_server);
     m_server.setMissingHandler([](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        const QString info = QStringLiteral("不支持的请求: %1 %2").arg(methodName(request.method()), request.url().path());
+        const QString info = QStringLiteral("不支持的请求: %1 %2").arg(httpMethodName(request.method()), request.url().path());
         responder.write(QJsonDocument(ApiAnswer::error(ApiAnswer::NotFound, info)).toJson(QJsonDocument::Compact),
                         "application/json", QHttpServerResponder::StatusCode::NotFound);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApiFaults.h"
 #include "RecordQuery.h"
 
 #include <QHostAddress>
@@ -15,7 +16,7 @@ class ApiServer : public QObject
 {
     Q_OBJECT
 public:
-    explicit ApiServer(RecordQuery &records, QObject *parent = nullptr);
+    ApiServer(RecordQuery &records, ApiFaults &faults, QObject *parent = nullptr);
 
     // The bound port, or 0 when the address cannot be taken.
     quint16 listen(const QHostAddress &address, quint16 port);

@@ -163,13 +163,53 @@ QList<SimChannel> BackendDatabase::channelsOf(const QString &nvrId)
 
 bool BackendDatabase::markHeartbeat(const QString &deviceId, const QDateTime &at)
 {
+    return setHeartbeat(deviceId, at.toSecsSinceEpoch());
+}
+
+bool BackendDatabase::markSilent(const QString &deviceId)
+{
+    return setHeartbeat(deviceId, QVariant(QMetaType::fromType<qint64>()));
+}
+
+bool BackendDatabase::setHeartbeat(const QString &deviceId, const QVariant &at)
+{
     QSqlQuery query(m_db);
     for (const auto &table : kHeartbeatTables) {
         query.prepare(QStringLiteral("UPDATE %1 SET lastHeart = ? WHERE %2 = ?").arg(table[0], table[1]));
-        query.addBindValue(at.toSecsSinceEpoch());
+        query.addBindValue(at);
         query.addBindValue(deviceId);
         if (query.exec() && query.numRowsAffected() > 0)
             return true;
     }
     return false;
+}
+
+bool BackendDatabase::placeFarm(const QString &network)
+{
+    QSqlQuery rows(m_db);
+    QSqlQuery update(m_db);
+    const auto moved = [&network](const QString &address) { return network + '.' + address.section('.', 3); };
+    if (!rows.exec(QStringLiteral("SELECT nvrId, ip FROM nvr")))
+        return fail(QStringLiteral("read the recorders of"), rows.lastError().text());
+    update.prepare(QStringLiteral("UPDATE nvr SET ip = ? WHERE nvrId = ?"));
+    while (rows.next()) {
+        update.addBindValue(moved(rows.value(1).toString()));
+        update.addBindValue(rows.value(0));
+        if (!update.exec())
+            return fail(QStringLiteral("move the recorders of"), update.lastError().text());
+    }
+    if (!rows.exec(QStringLiteral("SELECT cameraId, ip, mainStream, subStream FROM orgcamera")))
+        return fail(QStringLiteral("read the supervision cameras of"), rows.lastError().text());
+    update.prepare(QStringLiteral("UPDATE orgcamera SET ip = ?, mainStream = ?, subStream = ? WHERE cameraId = ?"));
+    while (rows.next()) {
+        const QString from = '@' + rows.value(1).toString() + ':';
+        const QString to = '@' + moved(rows.value(1).toString()) + ':';
+        update.addBindValue(moved(rows.value(1).toString()));
+        update.addBindValue(rows.value(2).toString().replace(from, to));
+        update.addBindValue(rows.value(3).toString().replace(from, to));
+        update.addBindValue(rows.value(0));
+        if (!update.exec())
+            return fail(QStringLiteral("move the supervision cameras of"), update.lastError().text());
+    }
+    return true;
 }

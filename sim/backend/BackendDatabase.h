@@ -26,12 +26,17 @@ public:
     QList<SimDevice> devices();
     // False when no device has that id.
     bool markHeartbeat(const QString &deviceId, const QDateTime &at);
+    bool markSilent(const QString &deviceId);
+    // Moves every recorder and supervision camera (and their stream addresses) into
+    // `network` ("a.b.c"), keeping the last part of each address.
+    bool placeFarm(const QString &network);
 
 private:
     bool createSchema();
     bool isEmpty();
     bool fail(const QString &what, const QString &why);
     QList<SimChannel> channelsOf(const QString &nvrId);
+    bool setHeartbeat(const QString &deviceId, const QVariant &at);
 
     QString m_connectionName;
     QSqlDatabase m_db;

@@ -29,18 +29,19 @@ bool BackendService::start(const Config &config)
     stop();
     m_config = config;
     m_database = std::make_unique<BackendDatabase>();
-    if (!m_database->open(databaseFile(), config.freshDatabase)) {
+    if (!m_database->open(databaseFile(), config.freshDatabase) || !m_database->placeFarm(config.farmNetwork)) {
         m_error = m_database->lastError();
         return false;
     }
     m_records = std::make_unique<RecordQuery>(m_database->connection());
-    m_api = std::make_unique<ApiServer>(*m_records);
+    m_api = std::make_unique<ApiServer>(*m_records, m_faults);
     m_port = m_api->listen(config.address, config.port);
     if (m_port == 0) {
         m_error = QStringLiteral("could not listen on %1:%2").arg(config.address.toString()).arg(config.port);
         qCWarning(lcBackend).noquote() << m_error;
         return false;
     }
+    m_faults.setOrigin(baseUrl());
     qCInfo(lcBackend).noquote() << "backend listening at" << baseUrl() << "with data in" << databaseFile();
     return true;
 }
@@ -62,6 +63,11 @@ QString BackendService::databaseFile() const
 QList<SimDevice> BackendService::devices()
 {
     return m_database ? m_database->devices() : QList<SimDevice>();
+}
+
+bool BackendService::markSilent(const QString &deviceId)
+{
+    return m_database && m_database->markSilent(deviceId);
 }
 
 bool BackendService::markHeartbeat(const QString &deviceId, const QDateTime &at)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApiFaults.h"
 #include "DemoDataset.h"
 #include "SimDevice.h"
 
@@ -27,7 +28,12 @@ public:
         bool freshDatabase = false;
         QHostAddress address = QHostAddress::LocalHost;
         quint16 port = 0; // 0: any free port
+        // The first three parts of the recorders' and supervision cameras' addresses;
+        // their last part stays. Two platforms on one machine each take their own.
+        QString farmNetwork = QString::fromLatin1(kDefaultFarmNetwork);
     };
+
+    static constexpr char kDefaultFarmNetwork[] = "127.0.0";
 
     explicit BackendService(QObject *parent = nullptr);
     ~BackendService() override;
@@ -40,11 +46,16 @@ public:
 
     QList<SimDevice> devices();
     bool markHeartbeat(const QString &deviceId, const QDateTime &at = QDateTime::currentDateTime());
+    // A device nothing answers for in this run: it reads offline, never heard from.
+    bool markSilent(const QString &deviceId);
+    // Kept across restarts of the service; they apply from the next request on.
+    ApiFaults &apiFaults() { return m_faults; }
     static QList<DemoAccount> demoAccounts();
 
 private:
     void stop();
 
+    ApiFaults m_faults;
     std::unique_ptr<BackendDatabase> m_database;
     std::unique_ptr<RecordQuery> m_records;
     std::unique_ptr<ApiServer> m_api;

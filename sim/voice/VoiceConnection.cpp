@@ -12,10 +12,11 @@ namespace {
 constexpr int kPrefixSize = 4;
 }
 
-VoiceConnection::VoiceConnection(QTcpSocket *socket, std::shared_ptr<VoiceStore> store,
-                                 int readTimeoutMs, QObject *parent)
+VoiceConnection::VoiceConnection(QTcpSocket *socket, std::shared_ptr<VoiceStore> store, int readTimeoutMs,
+                                 bool closeSilently, QObject *parent)
     : QObject(parent), m_socket(socket), m_store(std::move(store)),
-      m_peer(QStringLiteral("%1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort()))
+      m_peer(QStringLiteral("%1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort())),
+      m_closeSilently(closeSilently)
 {
     m_socket->setParent(this);
     m_idleTimer.setSingleShot(true);
@@ -46,8 +47,21 @@ void VoiceConnection::readMore()
             return;
         }
     }
-    if (m_expected >= 0 && m_buffer.size() >= kPrefixSize + m_expected)
+    if (m_expected < 0 || m_buffer.size() < kPrefixSize + m_expected)
+        return;
+    if (m_closeSilently)
+        leaveUnanswered();
+    else
         handle(m_buffer.mid(kPrefixSize, m_expected));
+}
+
+void VoiceConnection::leaveUnanswered()
+{
+    qCInfo(lcVoiceService).noquote() << "closing without an answer to" << m_peer << "as asked";
+    m_answered = true;
+    m_idleTimer.stop();
+    m_buffer.clear();
+    m_socket->disconnectFromHost();
 }
 
 void VoiceConnection::handle(const QByteArray &content)

@@ -52,7 +52,7 @@ void VoiceService::stop()
 void VoiceService::acceptConnections()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        auto *connection = new VoiceConnection(socket, m_store, m_readTimeoutMs, this);
+        auto *connection = new VoiceConnection(socket, m_store, m_readTimeoutMs, m_closeSilently, this);
         connect(connection, &VoiceConnection::stored, this, &VoiceService::messageStored);
         connect(connection, &VoiceConnection::rejected, this, &VoiceService::messageRejected);
     }

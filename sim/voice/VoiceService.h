@@ -32,6 +32,10 @@ public:
 
     // How long a client may stay silent in the middle of a message.
     void setReadTimeout(int milliseconds) { m_readTimeoutMs = milliseconds; }
+    // A fault on demand: connections that arrive from now on are closed, once their whole
+    // message is in, without an answer and without keeping the message.
+    void setCloseSilently(bool closeSilently) { m_closeSilently = closeSilently; }
+    bool closesSilently() const { return m_closeSilently; }
 
 signals:
     void messageStored(const QString &wavPath);
@@ -44,4 +48,5 @@ private:
     std::shared_ptr<VoiceStore> m_store;
     QString m_errorString;
     int m_readTimeoutMs = 10000;
+    bool m_closeSilently = false;
 };

@@ -101,6 +101,7 @@ private slots:
     void sendsItsOwnCopyOfTheRecording();
     void refusesASecondSendWhileOneRuns();
     void succeedsWhenTheServiceNeverAnswers();
+    void failsWhenTheServiceHangsUpWithoutAnAnswer();
     void reportsARefusedConnection();
     void leavesASendRunningWhenDestroyed();
     void stopsAtTheMaximumTime();
@@ -300,6 +301,28 @@ void TestAudioRecorder::succeedsWhenTheServiceNeverAnswers()
     QTRY_COMPARE_WITH_TIMEOUT(server.closed(), 1, kWaitMs);
     QVERIFY(server.received().size() > 4);
     QCOMPARE(qFromBigEndian<quint32>(server.received().constData()), quint32(server.received().size() - 4));
+}
+
+// The message went out whole, but the service closed without taking it: not a success.
+void TestAudioRecorder::failsWhenTheServiceHangsUpWithoutAnAnswer()
+{
+    QTemporaryDir dir;
+    VoiceService service;
+    QVERIFY(service.start(dir.path(), 0));
+    service.setCloseSilently(true);
+    QSignalSpy stored(&service, &VoiceService::messageStored);
+    QSignalSpy errors(m_recorded.get(), &AudioRecorder::error);
+    QSignalSpy finished(m_recorded.get(), &AudioRecorder::sendFinished);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^voice message to 127\\.0\\.0\\.1 \\d+ failed: "));
+
+    m_recorded->sendAudioData("127.0.0.1", service.port(), "E1", "10.0.0.1");
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("语音服务未应答即断开了连接"));
+    QVERIFY(!m_recorded->isSending());
+    QCOMPARE(stored.count(), 0);
 }
 
 void TestAudioRecorder::reportsARefusedConnection()

@@ -139,7 +139,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
     }
 
-    // The stream survives a dropped connection and says so.
+    // The stream survives a dropped connection and says so; once it is back, no error
+    // text stays over its pictures.
     void droppedConnectionIsReportedAndRecovered()
     {
         QVideoSink sink;
@@ -150,15 +151,16 @@ private Q_SLOTS:
         start(player, DeviceTypeHK);
         QTRY_VERIFY_WITH_TIMEOUT(shown.frames() >= 3, 20000);
         m_recorder->dropConnections();
-        const auto told = [&messages](const QString &text) {
+        const auto told = [&messages](bool isShow, const QString &text) {
             for (const auto &args : messages) {
-                if (args.at(1).toString() == text)
+                if (args.at(0).toBool() == isShow && args.at(1).toString() == text)
                     return true;
             }
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(told("错误:预览时重连!"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(told("错误:预览时重连成功!"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(told(true, "错误:预览时重连!"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(told(false, "预览时重连成功!"), 20000);
+        QCOMPARE(messages.last().at(0).toBool(), false);
         const int before = int(shown.frames());
         QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > before + 3, 20000);
         player.close();

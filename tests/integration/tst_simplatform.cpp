@@ -1,6 +1,7 @@
 // norvale-sim as a user starts it: flags, the banner, the program's settings file and a
 // database that outlives a restart unless asked to start fresh.
 
+#include "ControlEndpoint.h"
 #include "LiveChannelPlayer.h"
 #include "VendorLibrary.h"
 #include "VoiceMessage.h"
@@ -40,12 +41,43 @@ private slots:
     void portTaken();
     void liveVideoFromTheFarm();
 
+    void commandLineApiFaults_data();
+    void commandLineApiFaults();
+    void controlApiFaults_data();
+    void controlApiFaults();
+    void silentPathHoldsItsAnswer();
+    void refusedControlRequests_data();
+    void refusedControlRequests();
+    void onlyLocalPeersControl_data();
+    void onlyLocalPeersControl();
+    void recorderStoppedStartedAndCut();
+    void voiceClosesWithoutAnAnswer_data();
+    void voiceClosesWithoutAnAnswer();
+    void farmMovedToAnotherNetwork();
+    void withoutTheFarm();
+    void recorderWhoseAddressIsTaken();
+
 private:
+    struct Answer
+    {
+        int status = 0;
+        QByteArray body;
+    };
     // Starts norvale-sim on a free port and returns the API's base address from its banner.
     QString startSim(const QStringList &extra = {});
     void stopSim();
     QJsonObject request(const QString &method, const QString &url, const QByteArray &body, const QString &token);
+    Answer send(const QString &method, const QString &url, const QByteArray &body = {}, const QString &token = {});
     QString loginToken(const QString &baseUrl);
+    // The banner's value after `label` (e.g. "control", "voice service").
+    QString bannerValue(const QString &label) const;
+    QJsonObject control(const QString &method, const QString &pathAndQuery);
+    QJsonArray deviceRows(const QString &baseUrl, const QString &token, const QString &query);
+    // What the voice service answers a message: empty when it closes without a word.
+    QByteArray voiceAnswer();
+    int storedVoiceMessages() const;
+    bool reachable(const QString &address, quint16 port);
+    void verifyFaultyAnswer(const Answer &answer);
 
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<QProcess> m_sim;
@@ -90,6 +122,12 @@ void tst_SimPlatform::stopSim()
 QJsonObject tst_SimPlatform::request(const QString &method, const QString &url, const QByteArray &body,
                                      const QString &token)
 {
+    return QJsonDocument::fromJson(send(method, url, body, token).body).object();
+}
+
+tst_SimPlatform::Answer tst_SimPlatform::send(const QString &method, const QString &url, const QByteArray &body,
+                                              const QString &token)
+{
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     request.setRawHeader("token", token.toUtf8());
@@ -98,7 +136,51 @@ QJsonObject tst_SimPlatform::request(const QString &method, const QString &url, 
     if (!reply->isFinished())
         finished.wait(10000);
     reply->deleteLater();
-    return QJsonDocument::fromJson(reply->readAll()).object();
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+QString tst_SimPlatform::bannerValue(const QString &label) const
+{
+    const QRegularExpression pattern(QStringLiteral("\\n  %1  (\\S+)").arg(QRegularExpression::escape(label)));
+    return pattern.match(m_banner).captured(1);
+}
+
+QJsonObject tst_SimPlatform::control(const QString &method, const QString &pathAndQuery)
+{
+    const QString base = bannerValue("control").chopped(QStringLiteral("/control").size());
+    return request(method, base + pathAndQuery, {}, {});
+}
+
+QJsonArray tst_SimPlatform::deviceRows(const QString &baseUrl, const QString &token, const QString &query)
+{
+    return request("GET", baseUrl + "/device/page?" + query, {}, token).value("data").toObject().value("rows").toArray();
+}
+
+QByteArray tst_SimPlatform::voiceAnswer()
+{
+    const QString address = bannerValue("voice service");
+    QTcpSocket voice;
+    voice.connectToHost(address.section(':', 0, 0), quint16(address.section(':', 1).toUInt()));
+    if (!voice.waitForConnected(10000))
+        return "not connected";
+    const QByteArray content = Talvenix::VoiceMessage::content("E001", "S001", QByteArray(1600, '\x10'), 1);
+    voice.write(*Talvenix::VoiceMessage::lengthPrefix(content.size()) + content);
+    QByteArray answer;
+    while (voice.state() == QAbstractSocket::ConnectedState && voice.waitForReadyRead(10000))
+        answer += voice.readAll();
+    return answer + voice.readAll();
+}
+
+int tst_SimPlatform::storedVoiceMessages() const
+{
+    return int(QDir(m_data->filePath("voice")).entryList({"*.wav"}, QDir::Files).size());
+}
+
+bool tst_SimPlatform::reachable(const QString &address, quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(address, port);
+    return socket.waitForConnected(5000);
 }
 
 QString tst_SimPlatform::loginToken(const QString &baseUrl)
@@ -205,6 +287,20 @@ void tst_SimPlatform::refusedArguments_data()
     QTest::newRow("host not an address") << QStringList{"--host", "nowhere"} << 2 << "not an address";
     QTest::newRow("unknown flag") << QStringList{"--bogus"} << 2 << "bogus";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--write-settings";
+    QTest::newRow("help names the faults") << QStringList{"--help"} << 0 << "--api-fault";
+    QTest::newRow("help names the control endpoint") << QStringList{"--help"} << 0 << "--control-port";
+    QTest::newRow("help names the farm's address range") << QStringList{"--help"} << 0 << "--farm-net";
+    QTest::newRow("farm outside loopback") << QStringList{"--farm-net", "10.0.2"} << 2 << "not a loopback network";
+    QTest::newRow("farm network of two parts") << QStringList{"--farm-net", "127.0"} << 2 << "not a loopback network";
+    QTest::newRow("farm network out of range") << QStringList{"--farm-net", "127.0.256"} << 2 << "not a loopback network";
+    QTest::newRow("API fault without a path") << QStringList{"--api-fault", "device/page=500"} << 2 << "not PATH=FAULT";
+    QTest::newRow("unknown API fault") << QStringList{"--api-fault", "/device/page=teapot"} << 2 << "unknown API fault";
+    QTest::newRow("silent without seconds") << QStringList{"--api-fault", "/device/page=silent"} << 2 << "needs its seconds";
+    QTest::newRow("unknown voice fault") << QStringList{"--voice-fault", "shout"} << 2 << "unknown voice fault";
+    QTest::newRow("control port not a number") << QStringList{"--control-port", "x"} << 2 << "not a port";
+    QTest::newRow("stopping a recorder without a farm") << QStringList{"--no-farm", "--stop-recorder", "N001",
+                                                                       "--api-port", "0", "--voice-port", "0"}
+                                                        << 1 << "no recorder N001 in the farm";
 }
 
 void tst_SimPlatform::refusedArguments()
@@ -230,6 +326,263 @@ void tst_SimPlatform::portTaken()
     QVERIFY(sim.waitForFinished(10000));
     QCOMPARE(sim.exitCode(), 1);
     QVERIFY(sim.readAllStandardError().contains("could not listen"));
+}
+
+void tst_SimPlatform::commandLineApiFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("server error") << "500" << 500 << true << false;
+    QTest::newRow("malformed body") << "malformed" << 200 << false << false;
+    QTest::newRow("empty body") << "empty" << 200 << false << true;
+}
+
+// What the path answers under the fault of the current row.
+void tst_SimPlatform::verifyFaultyAnswer(const Answer &answer)
+{
+    QFETCH(int, status);
+    QFETCH(bool, json);
+    QFETCH(bool, empty);
+    QCOMPARE(answer.status, status);
+    QJsonParseError parsed;
+    QJsonDocument::fromJson(answer.body, &parsed);
+    QCOMPARE(parsed.error == QJsonParseError::NoError, json);
+    QCOMPARE(answer.body.isEmpty(), empty);
+}
+
+// The fault meets its path only: login and the other lists go on.
+void tst_SimPlatform::commandLineApiFaults()
+{
+    QFETCH(QString, fault);
+
+    const QString baseUrl = startSim({"--no-farm", "--api-fault", "/device/page=" + fault});
+    QVERIFY2(m_banner.contains("API fault  /device/page  " + fault), qPrintable(m_banner));
+    const QString token = loginToken(baseUrl);
+    QVERIFY(!token.isEmpty());
+    verifyFaultyAnswer(send("GET", baseUrl + "/device/page", {}, token));
+    QCOMPARE(request("GET", baseUrl + "/channel/page", {}, token).value("code").toInt(), 200);
+}
+
+void tst_SimPlatform::controlApiFaults_data()
+{
+    commandLineApiFaults_data();
+}
+
+void tst_SimPlatform::controlApiFaults()
+{
+    QFETCH(QString, fault);
+
+    const QString baseUrl = startSim({"--no-farm", "--control-port", "0"});
+    QVERIFY2(!bannerValue("control").isEmpty(), qPrintable(m_banner));
+    const QString token = loginToken(baseUrl);
+    const QJsonObject set = control("POST", "/control/api?path=/device/page&fault=" + fault);
+    QVERIFY2(set.value("ok").toBool(), qPrintable(QJsonDocument(set).toJson()));
+    QCOMPARE(set.value("api").toArray().first().toObject().value("fault").toString(), fault);
+
+    verifyFaultyAnswer(send("GET", baseUrl + "/device/page?page.rows=2", {}, token));
+
+    const QJsonObject lifted = control("DELETE", "/control/api?path=/device/page");
+    QVERIFY(lifted.value("ok").toBool());
+    QVERIFY(lifted.value("api").toArray().isEmpty());
+    QCOMPARE(deviceRows(baseUrl, token, "page.rows=2").size(), 2);
+}
+
+// Held, not lost: another path answers meanwhile, and the held request then gets its
+// real answer.
+void tst_SimPlatform::silentPathHoldsItsAnswer()
+{
+    const QString baseUrl = startSim({"--no-farm", "--control-port", "0"});
+    const QString token = loginToken(baseUrl);
+    QVERIFY(control("POST", "/control/api?path=/device/page&fault=silent&seconds=5").value("ok").toBool());
+    QNetworkRequest held{QUrl(baseUrl + "/device/page?page.rows=3")};
+    held.setRawHeader("token", token.toUtf8());
+    QNetworkReply *reply = m_network.get(held);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QCOMPARE(request("GET", baseUrl + "/channel/page", {}, token).value("code").toInt(), 200);
+    QCOMPARE(control("GET", "/control").value("api").toArray().size(), 1);
+    QVERIFY(!reply->isFinished());
+    QVERIFY(finished.wait(20000));
+    reply->deleteLater();
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    QCOMPARE(answer.value("code").toInt(), 200);
+    QCOMPARE(answer.value("data").toObject().value("rows").toArray().size(), 3);
+}
+
+void tst_SimPlatform::refusedControlRequests_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown path") << "GET" << "/control/nothing" << 404 << "unknown request: GET /control/nothing";
+    QTest::newRow("wrong method") << "GET" << "/control/recorder/N001/stop" << 404 << "unknown request";
+    QTest::newRow("unknown recorder") << "POST" << "/control/recorder/N077/stop" << 404 << "no recorder N077";
+    QTest::newRow("recorder outside the farm") << "POST" << "/control/recorder/N007/stop" << 404 << "no recorder N007";
+    QTest::newRow("unknown action") << "POST" << "/control/recorder/N001/explode" << 404 << "unknown recorder action";
+    QTest::newRow("unknown API fault") << "POST" << "/control/api?path=/device/page&fault=418" << 400
+                                       << "unknown API fault";
+    QTest::newRow("silent without seconds") << "POST" << "/control/api?path=/device/page&fault=silent" << 400
+                                            << "needs its seconds";
+    QTest::newRow("silent for ever") << "POST" << "/control/api?path=/device/page&fault=silent&seconds=99999" << 400
+                                     << "needs its seconds";
+    QTest::newRow("seconds of a failing path") << "POST" << "/control/api?path=/device/page&fault=500&seconds=3"
+                                               << 400 << "only a silent path";
+    QTest::newRow("not a path") << "POST" << "/control/api?path=device/page&fault=500" << 400 << "not a path";
+    QTest::newRow("lifting nothing") << "DELETE" << "/control/api?path=/device/page" << 404 << "no fault";
+    QTest::newRow("unknown voice fault") << "POST" << "/control/voice?fault=shout" << 400 << "unknown voice fault";
+}
+
+void tst_SimPlatform::refusedControlRequests()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+
+    QVERIFY(!startSim({"--control-port", "0"}).isEmpty());
+    const QString base = bannerValue("control").chopped(QStringLiteral("/control").size());
+    const Answer answer = send(method, base + path);
+    QCOMPARE(answer.status, status);
+    const QJsonObject body = QJsonDocument::fromJson(answer.body).object();
+    QCOMPARE(body.value("ok").toBool(true), false);
+    QVERIFY2(body.value("error").toString().contains(text), answer.body.constData());
+    // Nothing refused changed anything.
+    const QJsonObject state = control("GET", "/control");
+    QVERIFY(state.value("api").toArray().isEmpty());
+    QCOMPARE(state.value("recorders").toObject().value("N001").toString(), "listening");
+    QCOMPARE(state.value("voice").toString(), "answers");
+}
+
+void tst_SimPlatform::onlyLocalPeersControl_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+    QTest::newRow("elsewhere in 127/8") << "127.0.2.11" << true;
+    QTest::newRow("::1") << "::1" << true;
+    QTest::newRow("mapped loopback") << "::ffff:127.0.0.1" << true;
+    QTest::newRow("private network") << "192.168.1.20" << false;
+    QTest::newRow("mapped private network") << "::ffff:10.0.0.7" << false;
+    QTest::newRow("any address") << "0.0.0.0" << false;
+    QTest::newRow("link-local") << "fe80::1" << false;
+}
+
+void tst_SimPlatform::onlyLocalPeersControl()
+{
+    QFETCH(QString, peer);
+    QFETCH(bool, allowed);
+    QCOMPARE(ControlEndpoint::isLocalPeer(QHostAddress(peer)), allowed);
+}
+
+void tst_SimPlatform::recorderStoppedStartedAndCut()
+{
+    QVERIFY(!startSim({"--control-port", "0", "--stop-recorder", "N002"}).isEmpty());
+    QVERIFY2(m_banner.contains("N002  recorder  127.0.0.12:37777  vendor 2  4 ch  stopped"), qPrintable(m_banner));
+    QCOMPARE(control("GET", "/control").value("recorders").toObject().value("N002").toString(), "stopped");
+    QVERIFY(!reachable("127.0.0.12", 37777));
+
+    const QJsonObject started = control("POST", "/control/recorder/N002/start");
+    QVERIFY(started.value("ok").toBool());
+    QCOMPARE(started.value("listening").toBool(), true);
+    QVERIFY(reachable("127.0.0.12", 37777));
+
+    QTcpSocket viewer;
+    viewer.connectToHost("127.0.0.12", 37777);
+    QVERIFY(viewer.waitForConnected(5000));
+    QVERIFY(control("POST", "/control/recorder/N002/drop").value("ok").toBool());
+    QVERIFY(viewer.state() == QAbstractSocket::UnconnectedState || viewer.waitForDisconnected(10000));
+    QVERIFY(reachable("127.0.0.12", 37777));
+
+    QCOMPARE(control("POST", "/control/recorder/N002/stop").value("listening").toBool(true), false);
+    QVERIFY(!reachable("127.0.0.12", 37777));
+}
+
+void tst_SimPlatform::voiceClosesWithoutAnAnswer_data()
+{
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::newRow("command line") << true;
+    QTest::newRow("control endpoint") << false;
+}
+
+// Nothing is kept of a message that was never answered; once lifted, the service answers.
+void tst_SimPlatform::voiceClosesWithoutAnAnswer()
+{
+    QFETCH(bool, fromTheStart);
+
+    QStringList arguments{"--no-farm", "--control-port", "0"};
+    if (fromTheStart)
+        arguments << "--voice-fault" << "close-silently";
+    QVERIFY(!startSim(arguments).isEmpty());
+    if (!fromTheStart)
+        QVERIFY(control("POST", "/control/voice?fault=close-silently").value("ok").toBool());
+    QCOMPARE(control("GET", "/control").value("voice").toString(), "close-silently");
+    QCOMPARE(voiceAnswer(), QByteArray());
+    QCOMPARE(storedVoiceMessages(), 0);
+
+    QCOMPARE(control("DELETE", "/control/voice").value("voice").toString(), "answers");
+    QVERIFY(voiceAnswer().contains("\"code\":200"));
+    QCOMPARE(storedVoiceMessages(), 1);
+}
+
+// The backend hands out the moved addresses, and a later start without the option
+// moves the farm back.
+void tst_SimPlatform::farmMovedToAnotherNetwork()
+{
+    const QString baseUrl = startSim({"--farm-net", "127.0.2"});
+    QVERIFY2(m_banner.contains("N001  recorder  127.0.2.11:8000"), qPrintable(m_banner));
+    QVERIFY(m_banner.contains("OC01  supervision camera  127.0.2.41:8000"));
+    const QString token = loginToken(baseUrl);
+    QCOMPARE(request("GET", baseUrl + "/device/entity/N001", {}, token).value("data").toObject().value("ip").toString(),
+             "127.0.2.11");
+    const QJsonObject camera = request("GET", baseUrl + "/orgcamera/entity/OC03", {}, token).value("data").toObject();
+    QCOMPARE(camera.value("ip").toString(), "127.0.2.43");
+    QVERIFY2(camera.value("mainStream").toString().contains("@127.0.2.43:554/"), qPrintable(camera.value("mainStream").toString()));
+    QVERIFY(reachable("127.0.2.11", 8000));
+    QVERIFY(!reachable("127.0.0.11", 8000));
+    stopSim();
+
+    QVERIFY(!startSim().isEmpty());
+    QVERIFY2(m_banner.contains("N001  recorder  127.0.0.11:8000"), qPrintable(m_banner));
+    QVERIFY(reachable("127.0.0.11", 8000));
+}
+
+void tst_SimPlatform::withoutTheFarm()
+{
+    const QString baseUrl = startSim({"--no-farm"});
+    QVERIFY2(m_banner.contains("recorder farm  left out (--no-farm)"), qPrintable(m_banner));
+    QVERIFY(m_banner.contains("N001  recorder  127.0.0.11:8000  vendor 1  8 ch  offline (no farm)"));
+    QVERIFY(!reachable("127.0.0.11", 8000));
+    const QString token = loginToken(baseUrl);
+    QCOMPARE(deviceRows(baseUrl, token, "onLine=1").size(), 0);
+    QCOMPARE(request("GET", baseUrl + "/device/entity/N001", {}, token).value("data").toObject().value("lastHeart").toString(),
+             QString());
+}
+
+// The address is taken before the platform starts: that recorder is named and reads
+// offline; the others are served and online.
+void tst_SimPlatform::recorderWhoseAddressIsTaken()
+{
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress("127.0.0.11"), 8000));
+    const QString baseUrl = startSim();
+    QVERIFY2(m_banner.contains("recorder farm could not listen for N001 (127.0.0.11:8000): address taken"),
+             qPrintable(m_banner));
+    QVERIFY(m_banner.contains("N001  recorder  127.0.0.11:8000  vendor 1  8 ch  offline (could not listen: address taken)"));
+    QVERIFY(m_banner.contains("N002  recorder  127.0.0.12:37777  vendor 2  4 ch  online"));
+    const QString token = loginToken(baseUrl);
+    QStringList online;
+    for (const QJsonValue &row : deviceRows(baseUrl, token, "onLine=1"))
+        online.append(row.toObject().value("nvrId").toString());
+    QVERIFY2(!online.contains("N001"), qPrintable(online.join(' ')));
+    QVERIFY2(online.contains("N002"), qPrintable(online.join(' ')));
+    QCOMPARE(request("GET", baseUrl + "/device/entity/N001", {}, token).value("data").toObject().value("lastHeart").toString(),
+             QString());
+    // Its channels read offline as well, as the channel list shows them.
+    QUrl url(baseUrl + "/device/channel/list");
+    url.setQuery(QUrlQuery{{"nvrId", "N001"}, {"onLine", "1"}});
+    QCOMPARE(request("GET", url.toString(), {}, token).value("data").toObject().value("rows").toArray().size(), 0);
 }
 
 QTEST_MAIN(tst_SimPlatform)

@@ -14,6 +14,8 @@
 
 // The platform's backend with its demo data, in-process on loopback, for documents that
 // should meet real answers: real paging, filters and the caller's organization bounds.
+// NORVALE_FARM_NET ("127.x.y") moves its recorders' addresses, as norvale-sim's
+// --farm-net does, so two runs on one machine need not share the farm's addresses.
 class SimBackend : public QObject
 {
     Q_OBJECT
@@ -22,11 +24,30 @@ public:
     explicit SimBackend(QObject *parent = nullptr)
         : QObject(parent)
     {
-        m_service.start({m_data.path(), true, QHostAddress::LocalHost, 0});
+        BackendService::Config config{m_data.path(), true, QHostAddress::LocalHost, 0};
+        const QString network = qEnvironmentVariable("NORVALE_FARM_NET");
+        if (!network.isEmpty())
+            config.farmNetwork = network;
+        if (!m_service.start(config))
+            qWarning("simulated backend: %s", qPrintable(m_service.lastError()));
     }
 
     QString url() const { return m_service.baseUrl(); }
-    QList<SimDevice> devices() { return m_service.devices(); }
+    BackendService &service() { return m_service; }
+
+    // The faults of norvale-sim's control endpoint: "500", "malformed", "empty", or
+    // "silent" with the seconds each answer is held.
+    Q_INVOKABLE bool setApiFault(const QString &path, const QString &fault, int seconds = 0)
+    {
+        QString error;
+        const auto found = ApiFaults::fault(fault, seconds > 0 ? QString::number(seconds) : QString(), &error);
+        if (found && m_service.apiFaults().set(path, *found, &error))
+            return true;
+        qWarning("API fault not set: %s", qPrintable(error));
+        return false;
+    }
+
+    Q_INVOKABLE bool liftApiFault(const QString &path) { return m_service.apiFaults().lift(path); }
 
     // The login answer's `data` for a demo account (all share the demo password).
     Q_INVOKABLE QVariantMap login(const QString &account)

@@ -32,7 +32,7 @@ public:
         if (!m_backend || !m_served.isEmpty())
             return m_served;
         QStringList failures;
-        m_served = m_farm.start(m_backend->devices(), &failures);
+        m_served = m_farm.start(m_backend->service(), &failures);
         if (!failures.isEmpty())
             qWarning("recorders not started: %s", qPrintable(failures.join(QStringLiteral(", "))));
         return m_served;
@@ -66,6 +66,15 @@ public:
         }
         return controls;
     }
+
+    // The faults of norvale-sim's control endpoint: stop and start listening, drop every
+    // connection. False for a device the farm does not serve.
+    Q_INVOKABLE bool setListening(const QString &deviceId, bool listening)
+    {
+        return m_farm.setListening(deviceId, listening);
+    }
+
+    Q_INVOKABLE bool dropConnections(const QString &deviceId) { return m_farm.dropConnections(deviceId); }
 
     // A stalled recorder holds every reply and stream, with the connections kept open.
     Q_INVOKABLE void setStalled(const QString &deviceId, bool stalled)

@@ -24,6 +24,9 @@ public:
 
     int port() const { return m_service.port(); }
 
+    // norvale-sim's voice fault: connections are closed without an answer.
+    Q_INVOKABLE void setCloseSilently(bool closeSilently) { m_service.setCloseSilently(closeSilently); }
+
     Q_INVOKABLE QVariantList messages() const
     {
         QVariantList found;

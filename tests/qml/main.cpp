@@ -1,4 +1,5 @@
 #include "CriticalMessages.h"
+#include "GuiWatchdog.h"
 #include "ImageProbe.h"
 #include "LoopbackServer.h"
 #include "RouterExit.h"
@@ -35,6 +36,7 @@ public Q_SLOTS:
         Talvenix::VendorLibrary::setDirectory(QStringLiteral(NORVALE_BIN_DIR));
         Application::registerQmlTypes();
         qmlRegisterType<CriticalMessages>("NorvaleTest", 1, 0, "CriticalMessages");
+        qmlRegisterType<GuiWatchdog>("NorvaleTest", 1, 0, "GuiWatchdog");
         qmlRegisterType<ImageProbe>("NorvaleTest", 1, 0, "ImageProbe");
         qmlRegisterType<LoopbackServer>("NorvaleTest", 1, 0, "LoopbackServer");
         qmlRegisterType<SimBackend>("NorvaleTest", 1, 0, "SimBackend");
