@@ -4,6 +4,7 @@
 #include "SimClient.h"
 #include "VendorLibrary.h"
 #include "helper/Application.h"
+#include "helper/SettingsHelper.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -102,6 +104,14 @@ QString statusField(const QByteArray &status, const QByteArray &name)
 }
 
 } // namespace
+
+void LivePageHost::prepareApplication(char *argv[])
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("ORVA"));
+    QCoreApplication::setApplicationName(QStringLiteral("NorvaleBench"));
+    SettingsHelper::getInstance()->init(argv);
+}
 
 LivePageHost::LivePageHost() = default;
 

@@ -23,6 +23,10 @@ class LiveChannelPlayer;
 class LivePageHost
 {
 public:
+    // Names the bench application and opens its own settings file, in test mode (beside
+    // none of the user's own); after the application object is made.
+    static void prepareApplication(char *argv[]);
+
     LivePageHost();
     ~LivePageHost();
 

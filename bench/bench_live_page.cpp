@@ -33,7 +33,6 @@
 #include "Recorder.h"
 #include "RecorderFarm.h"
 #include "helper/RenderingBackend.h"
-#include "helper/SettingsHelper.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -269,11 +268,8 @@ int main(int argc, char *argv[])
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     qputenv("NORVALE_SDK_ARRIVAL_STAMPS", "1");
-    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ORVA"));
-    QCoreApplication::setApplicationName(QStringLiteral("NorvaleBench"));
-    SettingsHelper::getInstance()->init(argv);
+    LivePageHost::prepareApplication(argv);
     const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 20;
     const int panes = argc > 2 && atoi(argv[2]) == 1 ? 1 : kMostPanes;
     const QByteArray mode = argc > 3 ? QByteArray(argv[3]) : QByteArray();

@@ -10,12 +10,9 @@
 // norvale-sim's recorders listen on fixed loopback addresses: nothing else may run one.
 #include "LiveSoak.h"
 
-#include "helper/Application.h"
-#include "helper/SettingsHelper.h"
 
 #include <QApplication>
 #include <QQuickWindow>
-#include <QStandardPaths>
 
 namespace {
 
@@ -46,11 +43,8 @@ void runRounds(LiveSoak &soak, Rounds &rounds, int plays, int pages, int panes)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ORVA"));
-    QCoreApplication::setApplicationName(QStringLiteral("NorvaleBench"));
-    SettingsHelper::getInstance()->init(argv);
+    LivePageHost::prepareApplication(argv);
     const int plays = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     const int pages = argc > 2 ? std::max(0, atoi(argv[2])) : 200;
     const int panes = argc > 3 ? std::clamp(atoi(argv[3]), 1, 16) : 16;

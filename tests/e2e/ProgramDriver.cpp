@@ -181,3 +181,28 @@ QImage ProgramDriver::screenshot()
     import.waitForFinished(kWaitMs);
     return QImage::fromData(import.readAllStandardOutput(), "PNG");
 }
+
+QString ProgramDriver::loginWindow()
+{
+    const QSize screen = screenSize();
+    for (const QString &window : windowsNamed(QStringLiteral("Kelmora$"))) {
+        if (geometry(window).size() == screen)
+            return window;
+    }
+    return {};
+}
+
+QString ProgramDriver::mainWindow()
+{
+    const QStringList windows = windowsNamed(QStringLiteral("首页"));
+    return windows.isEmpty() ? QString() : windows.constFirst();
+}
+
+void ProgramDriver::enterLogin(const QString &window, const QString &account, const QString &password, bool submit)
+{
+    keys(window, {"ctrl+a", "BackSpace"});
+    type(window, password);
+    keys(window, {"shift+Tab", "ctrl+a", "BackSpace"});
+    type(window, account);
+    keys(window, submit ? QStringList{"Return", "Return"} : QStringList{"Return"});
+}

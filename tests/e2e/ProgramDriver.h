@@ -51,6 +51,15 @@ public:
     static void type(const QString &window, const QString &text);
     static QImage screenshot();
 
+    // The program's own windows: the login window fills the screen (the splash, also
+    // titled "Kelmora", does not); the main window is titled "首页". Empty while none is up.
+    static QString loginWindow();
+    static QString mainWindow();
+    // Types the account and password into the login window, whose password box has the
+    // focus: the account box is the one before it, and Enter there moves on to the
+    // password. With `submit` a last Enter logs in.
+    static void enterLogin(const QString &window, const QString &account, const QString &password, bool submit);
+
 private:
     QProcessEnvironment environment() const;
 

@@ -99,38 +99,16 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ProgramDriver> m_driver;
 
-    static QString mainWindow()
-    {
-        const QStringList windows = ProgramDriver::windowsNamed(QStringLiteral("首页"));
-        return windows.isEmpty() ? QString() : windows.constFirst();
-    }
-
-    // The login window fills the screen; the splash, also titled "Kelmora", does not.
-    static QString loginWindow()
-    {
-        const QSize screen = ProgramDriver::screenSize();
-        for (const QString &window : ProgramDriver::windowsNamed(QStringLiteral("Kelmora$"))) {
-            if (ProgramDriver::geometry(window).size() == screen)
-                return window;
-        }
-        return {};
-    }
-
-    // The password box has the focus; the account box is the one before it, and Enter
-    // there moves on to the password, where Enter logs in. Keys sent before the scene
-    // takes input are lost, so the whole entry is repeated until the main window opens.
+    // Keys sent before the scene takes input are lost, so the whole entry is repeated
+    // until the main window opens.
     static void logIn()
     {
         for (int attempt = 0; attempt < 5; ++attempt) {
-            const QString window = loginWindow();
+            const QString window = ProgramDriver::loginWindow();
             if (window.isEmpty())
                 break;
-            ProgramDriver::keys(window, {"ctrl+a", "BackSpace"});
-            ProgramDriver::type(window, QStringLiteral("123456"));
-            ProgramDriver::keys(window, {"shift+Tab", "ctrl+a", "BackSpace"});
-            ProgramDriver::type(window, QStringLiteral("admin"));
-            ProgramDriver::keys(window, {"Return", "Return"});
-            if (QTest::qWaitFor([] { return !mainWindow().isEmpty(); }, 10000))
+            ProgramDriver::enterLogin(window, QStringLiteral("admin"), QStringLiteral("123456"), true);
+            if (QTest::qWaitFor([] { return !ProgramDriver::mainWindow().isEmpty(); }, 10000))
                 return;
         }
     }
@@ -170,10 +148,10 @@ private Q_SLOTS:
         QSettings(m_driver->settingsFile(), QSettings::IniFormat).setValue("videoSplitCount", 4);
         m_driver->startProgram();
 
-        QTRY_VERIFY_WITH_TIMEOUT(!loginWindow().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ProgramDriver::loginWindow().isEmpty(), 30000);
         logIn();
-        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().isEmpty(), 30000);
-        const QString window = mainWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!ProgramDriver::mainWindow().isEmpty(), 30000);
+        const QString window = ProgramDriver::mainWindow();
         const QRect geometry = ProgramDriver::geometry(window);
         QVERIFY2(geometry.width() >= 1000, "the navigation pane is open only in a wide window");
 

@@ -1,7 +1,5 @@
 #include "LiveSoak.h"
 
-#include "helper/SettingsHelper.h"
-
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -19,8 +17,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        SettingsHelper::getInstance()->init(nullptr);
+        LivePageHost::prepareApplication(nullptr);
         m_host = std::make_unique<LivePageHost>();
         const QString failure = m_host->start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
