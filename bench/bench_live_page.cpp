@@ -9,7 +9,17 @@
 // the first pane is shown alone, and the others, unseen, take no pictures. Then the
 // same streams, dumped from recorders configured as the farm's, are decoded by
 // `ffmpeg -threads 1`, alone and with scaling to the pane's size (the least that showing
-// pictures without a GPU costs).
+// pictures without a GPU costs), and the client's CPU is set against both.
+//
+// Latency from a packet's arrival to its picture in the sink: the vendor libraries'
+// stand-ins, with NORVALE_SDK_ARRIVAL_STAMPS set (this bench sets it), stamp each video
+// packet with the time it arrived from the recorder (the network library's reader thread,
+// steady clock) and write that stamp into the first eight luma bytes of the picture decoded
+// from it. The program copies pictures into its frames unchanged, so the stamp reaches the
+// video sink without the program knowing; each sink's picture is read there (on the frame
+// worker's thread, as the sink gets it) and the time since arrival noted: p50, p99 and the
+// most, against two picture intervals over what decoding one picture takes. The farm's
+// encoder puts out no reordered pictures, so a picture leaves the decoder with its own packet.
 //
 //   bench_live_page [seconds, 20] [panes, 16 or 1] [hidden | alone]
 //
@@ -17,39 +27,31 @@
 // =software chooses.
 //
 // norvale-sim's recorders listen on fixed loopback addresses: nothing else may run one.
+#include "BackendService.h"
 #include "LiveChannelPlayer.h"
+#include "LivePageHost.h"
 #include "Recorder.h"
 #include "RecorderFarm.h"
-#include "SimClient.h"
-#include "BackendService.h"
-#include "VendorLibrary.h"
-#include "helper/Application.h"
 #include "helper/RenderingBackend.h"
-#include "helper/SettingsHelper.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 #include <QVideoSink>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -57,59 +59,6 @@ namespace {
 constexpr int kMostPanes = 16;
 constexpr int kFps = 25;
 // Sixteen Hikvision channels: their sub streams are the small ones.
-const QStringList kRecorders{"N001", "N003", "N009"};
-
-// The window hosts the page and plays its first 16 Hikvision channels once they are listed.
-const char *kDocument = R"(
-import QtQuick
-import FluentUI
-import "qrc:/qml/global"
-
-FluWindow {
-    id: window
-
-    property size paneSize
-
-    function showFirstAlone() {
-        loader.item.wall.toggleSingle(0)
-    }
-
-    width: 1920
-    height: 1080
-    title: "bench_live_page"
-    Component.onCompleted: {
-        GlobalModel.apiBaseUrl = benchApi
-        GlobalModel.userToken = benchToken
-        GlobalModel.orgId = benchOrgId
-        PlayerSetting.saveVideoSplitCount(16)
-        loader.url = "qrc:/qml/page/T_Live.qml"
-    }
-
-    FluLoader {
-        id: loader
-
-        anchors.fill: parent
-        animationEnabled: false
-    }
-
-    Timer {
-        interval: 200
-        repeat: true
-        running: true
-        onTriggered: {
-            const page = loader.item
-            if (!page || page.query.rows.length === 0)
-                return
-            running = false
-            page.wall.setPaneCount(benchPanes)
-            page.wall.isMainStream = benchPanes === 1
-            page.wall.channels = page.query.rows.filter(row => benchRecorders.indexOf(row.nvrId) >= 0).slice(0, benchPanes)
-            page.wall.playPage(1)
-            window.paneSize = Qt.size(page.wall.pane(0).width, page.wall.pane(0).height)
-        }
-    }
-}
-)";
 
 QTextStream &out()
 {
@@ -117,59 +66,59 @@ QTextStream &out()
     return stream;
 }
 
-double cpuSeconds(int who)
+// The arrival time the stand-ins wrote into the picture's first luma bytes, 0 for none.
+uint64_t arrivalOf(QVideoFrame frame)
 {
-    rusage usage{};
-    getrusage(who, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    uint64_t stamp = 0;
+    if (!frame.map(QVideoFrame::ReadOnly))
+        return 0;
+    if (frame.mappedBytes(0) >= int(sizeof stamp))
+        std::memcpy(&stamp, frame.bits(0), sizeof stamp);
+    frame.unmap();
+    return stamp;
 }
 
-QString statusField(const QString &name)
+uint64_t steadyMicroseconds()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name.toLatin1() + ':'))
-            return QString::fromLatin1(line.mid(name.size() + 1)).simplified();
-    }
-    return {};
+    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count());
 }
 
-// The live players of the panes below `item`.
-QList<Talvenix::LiveChannelPlayer *> players(QQuickItem *item)
-{
-    QList<Talvenix::LiveChannelPlayer *> found = item->findChildren<Talvenix::LiveChannelPlayer *>(Qt::FindDirectChildrenOnly);
-    for (QQuickItem *child : item->childItems())
-        found += players(child);
-    return found;
-}
-
-// Pictures that reached a pane's sink, and those of them a rendered frame carried.
+// Pictures that reached a pane's sink, how long each took from its packet's arrival, and
+// those of them a rendered frame carried.
 struct PaneCount
 {
     std::atomic<long> received{0};
     std::atomic<bool> fresh{false};
     long shown = 0;
+    std::mutex lock;
+    std::vector<uint32_t> latencies;
+
+    void note(const QVideoFrame &frame)
+    {
+        const uint64_t arrival = arrivalOf(frame);
+        const uint64_t now = steadyMicroseconds();
+        ++received;
+        fresh = true;
+        if (arrival > 0 && arrival <= now) {
+            std::lock_guard<std::mutex> guard(lock);
+            latencies.push_back(uint32_t(std::min<uint64_t>(now - arrival, UINT32_MAX)));
+        }
+    }
 };
 
 class PictureCounter
 {
 public:
-    explicit PictureCounter(QQuickWindow *window)
+    PictureCounter(QQuickWindow *window, const QList<QVideoSink *> &sinks)
     {
-        for (auto *player : players(window->contentItem())) {
-            QVideoSink *sink = player->videoSink();
-            if (!sink)
-                continue;
+        for (QVideoSink *sink : sinks) {
             auto count = std::make_unique<PaneCount>();
             PaneCount *raw = count.get();
             // The frame worker sets pictures from its own thread.
-            QObject::connect(sink, &QVideoSink::videoFrameChanged, sink, [raw] {
-                ++raw->received;
-                raw->fresh = true;
-            }, Qt::DirectConnection);
+            QObject::connect(sink, &QVideoSink::videoFrameChanged, sink,
+                             [raw](const QVideoFrame &frame) { raw->note(frame); }, Qt::DirectConnection);
             m_panes.push_back(std::move(count));
         }
         QObject::connect(window, &QQuickWindow::afterRendering, window, [this] {
@@ -198,20 +147,35 @@ public:
         return sum;
     }
 
-    int panes() const { return int(m_panes.size()); }
+    // Panes that received no picture at all.
+    int silentPanes() const
+    {
+        return int(std::count_if(m_panes.begin(), m_panes.end(), [](const auto &pane) { return pane->received == 0; }));
+    }
+
+    // Milliseconds from arrival to sink of every picture so far, sorted.
+    std::vector<double> latencies() const
+    {
+        std::vector<double> all;
+        for (const auto &pane : m_panes) {
+            std::lock_guard<std::mutex> guard(pane->lock);
+            for (const uint32_t micros : pane->latencies)
+                all.push_back(micros / 1000.0);
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    }
+
     long frames() const { return m_frames; }
 
 private:
-    // A pane holds its player as a plain child object, not as an item.
     std::vector<std::unique_ptr<PaneCount>> m_panes;
     long m_frames = 0;
 };
 
-void waitFor(int ms)
+double percentile(const std::vector<double> &sorted, double share)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
 }
 
 // The streams as the farm encodes them, dumped to files: sub streams for many panes, the
@@ -223,7 +187,7 @@ QStringList dumpStreams(const QString &folder, int panes, int seconds)
     backend.start({backendData.path(), true, QHostAddress::LocalHost, 0});
     const auto configs = RecorderFarm::configs(backend.devices());
     QStringList files;
-    for (const QString &id : kRecorders) {
+    for (const QString &id : LivePageHost::recorders()) {
         NorvaleSim::Recorder recorder(configs.at(id));
         const int channels = int(configs.at(id).channelNames.size());
         for (int channel = 1; channel <= channels && files.size() < panes; ++channel) {
@@ -259,12 +223,20 @@ double ffmpegSeconds(const QString &ffmpeg, const QStringList &files, const QStr
     return seconds;
 }
 
-void compareWithFfmpeg(const QString &folder, int panes, int seconds, const QSize &paneSize)
+// What ffmpeg spends, in shares of one core while the streams play live.
+struct FfmpegFigures
+{
+    double decodingMsPerPicture = 0;
+    double decodingShare = 0;
+    double scalingShare = 0;
+};
+
+FfmpegFigures compareWithFfmpeg(const QString &folder, int panes, int seconds, const QSize &paneSize)
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty()) {
         out() << "ffmpeg: not installed, no comparison\n";
-        return;
+        return {};
     }
     const QStringList files = dumpStreams(folder, panes, seconds);
     const double pictures = double(files.size()) * seconds * kFps;
@@ -278,6 +250,7 @@ void compareWithFfmpeg(const QString &folder, int panes, int seconds, const QSiz
           << "  decoding and scaling to " << paneSize.width() << "x" << paneSize.height() << " RGB: "
           << QString::number(1000.0 * scaling / pictures, 'f', 2) << " ms CPU per picture, "
           << QString::number(100.0 * scaling / seconds, 'f', 1) << " % of one core live\n";
+    return {1000.0 * decoding / pictures, decoding / seconds, scaling / seconds};
 }
 
 long pageFaults()
@@ -294,80 +267,58 @@ int main(int argc, char *argv[])
     // Pictures shown are counted on the GUI thread after each frame.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    QStandardPaths::setTestModeEnabled(true);
+    qputenv("NORVALE_SDK_ARRIVAL_STAMPS", "1");
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ORVA"));
-    QCoreApplication::setApplicationName(QStringLiteral("NorvaleBench"));
-    SettingsHelper::getInstance()->init(argv);
+    LivePageHost::prepareApplication(argv);
     const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 20;
     const int panes = argc > 2 && atoi(argv[2]) == 1 ? 1 : kMostPanes;
     const QByteArray mode = argc > 3 ? QByteArray(argv[3]) : QByteArray();
     const bool hidden = mode == "hidden";
     const bool alone = mode == "alone";
     const bool software = RenderingBackend::choose() == QSGRendererInterface::Software;
-    Talvenix::VendorLibrary::setDirectory(QStringLiteral(NORVALE_BIN_DIR));
 
-    QTemporaryDir data;
-    QProcess sim;
-    sim.setProcessChannelMode(QProcess::SeparateChannels);
-    sim.start(QStringLiteral(NORVALE_SIM_PATH), {"--data", data.path(), "--fresh", "--api-port", "0", "--voice-port", "0"});
-    const QString baseUrl = SimClient::waitForBaseUrl(sim);
-    QNetworkAccessManager network;
-    const QJsonObject user = baseUrl.isEmpty() ? QJsonObject() : SimClient::login(network, baseUrl, QStringLiteral("admin"));
-    if (user.value("token").toString().isEmpty()) {
-        out() << "norvale-sim did not come up: " << sim.readAllStandardError() << '\n';
+    auto host = std::make_unique<LivePageHost>();
+    const QString failure = host->start();
+    if (!failure.isEmpty()) {
+        out() << failure << '\n';
         return 1;
     }
-
-    Application::registerQmlTypes();
-    QQmlEngine engine;
-    Application::addImportPaths(&engine);
-    Application::setRootContext(&engine);
-    engine.rootContext()->setContextProperty("benchApi", baseUrl);
-    engine.rootContext()->setContextProperty("benchToken", user.value("token").toString());
-    engine.rootContext()->setContextProperty("benchOrgId", user.value("organizeId").toString());
-    engine.rootContext()->setContextProperty("benchRecorders", kRecorders);
-    engine.rootContext()->setContextProperty("benchPanes", panes);
-    QQmlComponent component(&engine);
-    component.setData(kDocument, QUrl(QStringLiteral("qrc:/bench/LivePage.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
-    if (!window) {
-        out() << "the page did not load: " << component.errorString() << '\n';
-        return 1;
-    }
+    QQuickWindow *window = host->window();
     if (!hidden)
         window->show();
+    if (!host->showPage("live")) {
+        out() << "the live page listed no channels\n";
+        return 1;
+    }
+    const QSize paneSize = host->play(panes);
 
     // Connecting and the first key pictures. The page shows its window maximised itself.
-    waitFor(8000);
+    LivePageHost::waitFor(8000);
     if (hidden) {
         window->hide();
         // Panes of a hidden window take no pictures; here they do, to cost what the
         // pictures cost up to the sinks.
-        for (auto *player : players(window->contentItem()))
+        for (auto *player : host->players())
             player->setShowsPictures(true);
     }
     if (alone)
-        QMetaObject::invokeMethod(window, "showFirstAlone");
-    PictureCounter counter(window);
-    const long receivedBefore = counter.received();
-    const long shownBefore = counter.shown();
-    const long framesBefore = counter.frames();
+        host->showFirstAlone();
+    PictureCounter counter(window, host->sinks().mid(0, panes));
     const double cpuBefore = cpuSeconds(RUSAGE_SELF);
     const long faultsBefore = pageFaults();
     QElapsedTimer clock;
     clock.start();
-    waitFor(seconds * 1000);
+    LivePageHost::waitFor(seconds * 1000);
     const double elapsed = double(clock.elapsed()) / 1000.0;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
     const long faults = pageFaults() - faultsBefore;
-    const long pictures = counter.received() - receivedBefore;
-    const double received = double(counter.received() - receivedBefore) / elapsed;
-    const double shown = double(counter.shown() - shownBefore) / elapsed;
-    const double frames = double(counter.frames() - framesBefore) / elapsed;
+    const long pictures = counter.received();
+    const double received = double(pictures) / elapsed;
+    const double shown = double(counter.shown()) / elapsed;
+    const double frames = double(counter.frames()) / elapsed;
+    const std::vector<double> latencies = counter.latencies();
+    const ProcessFigures memory = ProcessFigures::now();
 
-    const QSize paneSize = window->property("paneSize").toSizeF().toSize();
     out() << "live page, " << panes << (panes > 1 ? " panes of sub streams" : " pane of a main stream")
           << " playing for " << QString::number(elapsed, 'f', 1) << " s, "
           << (hidden ? "window hidden (no drawing)" : software ? "drawn by the software renderer" : "drawn with OpenGL")
@@ -378,17 +329,28 @@ int main(int argc, char *argv[])
           << "  page faults: " << QString::number(pictures > 0 ? double(faults) / double(pictures) : 0.0, 'f', 1)
           << " per picture\n"
           << "  pictures sent by the recorders: " << panes * kFps << " /s\n"
-          << "  pictures received by the panes' sinks: " << QString::number(received, 'f', 1) << " /s\n"
+          << "  pictures received by the panes' sinks: " << QString::number(received, 'f', 1) << " /s ("
+          << counter.silentPanes() << " panes received none)\n"
           << "  pictures shown: " << QString::number(shown, 'f', 1) << " /s ("
           << QString::number(received > 0 ? 100.0 * shown / received : 0.0, 'f', 1) << " % of those received), in "
           << QString::number(frames, 'f', 1) << " window frames /s\n"
-          << "  memory: resident " << statusField("VmRSS") << ", peak " << statusField("VmHWM") << '\n';
+          << "  arrival to sink (" << latencies.size() << " pictures): p50 "
+          << QString::number(percentile(latencies, 0.5), 'f', 1) << " ms, p99 "
+          << QString::number(percentile(latencies, 0.99), 'f', 1) << " ms, most "
+          << QString::number(latencies.empty() ? 0.0 : latencies.back(), 'f', 1) << " ms\n"
+          << "  memory: resident " << memory.residentKb << " kB, peak " << memory.peakKb << " kB\n";
     out().flush();
 
-    root.reset();
-    sim.terminate();
-    sim.waitForFinished(5000);
+    host.reset();
     QTemporaryDir dumps;
-    compareWithFfmpeg(dumps.path(), panes, seconds, paneSize);
+    const FfmpegFigures ffmpeg = compareWithFfmpeg(dumps.path(), panes, seconds, paneSize);
+    if (ffmpeg.decodingShare <= 0)
+        return 0;
+    const double client = cpu / elapsed;
+    out() << "client CPU against ffmpeg: " << QString::number(client / ffmpeg.decodingShare, 'f', 2)
+          << " times decoding alone, " << QString::number(client / ffmpeg.scalingShare, 'f', 2)
+          << " times decoding and scaling (goal: under 1.15)\n"
+          << "latency goal: p99 under two picture intervals over decoding, "
+          << QString::number(2000.0 / kFps + ffmpeg.decodingMsPerPicture, 'f', 1) << " ms\n";
     return 0;
 }

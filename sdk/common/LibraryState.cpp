@@ -1,6 +1,21 @@
 #include "LibraryState.h"
 
+#include <cstdlib>
+
 namespace NorvaleSdk {
+
+bool arrivalStamps()
+{
+    static const bool stamps = std::getenv("NORVALE_SDK_ARRIVAL_STAMPS") != nullptr;
+    return stamps;
+}
+
+uint64_t steadyMicroseconds()
+{
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
 
 std::thread ThreadCounter::start(std::function<void()> body)
 {

@@ -14,6 +14,14 @@
 
 namespace NorvaleSdk {
 
+// For benches only, with NORVALE_SDK_ARRIVAL_STAMPS set in the environment: a video packet
+// is handed on carrying the time it arrived from the recorder (steady clock, microseconds)
+// in place of its own, and a picture decoded from it carries that time in its first eight
+// luma bytes. The program copies pictures unchanged, so a bench reads at the video sink how
+// long a picture took from arrival to the sink, and the program itself is none the wiser.
+bool arrivalStamps();
+uint64_t steadyMicroseconds();
+
 class ThreadCounter
 {
 public:

@@ -160,6 +160,7 @@ bool StreamSession::reconnectUntilStopped(int reconnectIntervalMs)
 
 void StreamSession::handle(const Packet &packet)
 {
+    const uint64_t arrival = arrivalStamps() ? steadyMicroseconds() : 0;
     const bool isHeader = packet.type == PacketType::StreamHeader;
     if (!isHeader && packet.type != PacketType::Video && packet.type != PacketType::Audio)
         return;
@@ -190,7 +191,9 @@ void StreamSession::handle(const Packet &packet)
     if (!header.empty())
         sink(header.data(), header.size(), true);
     if (!isHeader) {
-        const std::vector<uint8_t> bytes = encode(packet);
+        const std::vector<uint8_t> bytes = encode(arrival > 0 && packet.type == PacketType::Video
+                                                      ? Packet { packet.type, packet.flags, arrival, packet.payload }
+                                                      : packet);
         sink(bytes.data(), bytes.size(), false);
     }
     if (newSecond)

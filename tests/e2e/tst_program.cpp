@@ -1,6 +1,6 @@
+#include "ProgramDriver.h"
+
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,82 +15,23 @@ class TestProgram : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QProcess> m_program;
+    std::unique_ptr<ProgramDriver> m_driver;
 
-    static QString run(const QString &program, const QStringList &args)
-    {
-        QProcess process;
-        process.start(program, args);
-        process.waitForFinished(10000);
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
-    static QString windowTree() { return run("xwininfo", {"-root", "-tree"}); }
-
-    // Visible windows whose title begins with `title` (Qt adds the program's display name).
-    static QStringList windowsNamed(const QString &title)
-    {
-        return run("xdotool", {"search", "--onlyvisible", "--name", "^" + title}).split('\n', Qt::SkipEmptyParts);
-    }
-
-    QString dataDir() const { return m_dir->path() + "/data/ORVA/Norvale"; }
-
-    // Every copy of the program started in this test's profile logs its process id.
-    QList<qint64> loggedProcesses() const
-    {
-        QList<qint64> ids;
-        static const QRegularExpression pattern(QStringLiteral("\\[ProcessId\\]\\s+\"?(\\d+)"));
-        const QDir logs(dataDir() + "/log");
-        for (const QString &name : logs.entryList({"*.log"}, QDir::Files)) {
-            QFile file(logs.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            auto matches = pattern.globalMatch(QString::fromUtf8(file.readAll()));
-            while (matches.hasNext())
-                ids.append(matches.next().captured(1).toLongLong());
-        }
-        return ids;
-    }
-
-    // Copies started by the crash handler or a restart belong to no QProcess here.
-    void endLoggedProcesses() const
-    {
-        for (const qint64 id : loggedProcesses())
-            ::kill(pid_t(id), SIGTERM);
-    }
-
-    void start(const QStringList &args)
-    {
-        m_program = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", m_dir->path());
-        env.insert("XDG_DATA_HOME", m_dir->path() + "/data");
-        env.insert("XDG_CONFIG_HOME", m_dir->path() + "/config");
-        env.insert("XDG_CACHE_HOME", m_dir->path() + "/cache");
-        m_program->setProcessEnvironment(env);
-        m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // A file, not a pipe: a relaunched copy outlives this process and would die writing
-        // into a pipe nobody reads any more.
-        m_program->setStandardOutputFile(m_dir->path() + "/stdout.txt", QIODevice::Append);
-        m_program->start(NORVALE_PATH, args);
-        QVERIFY(m_program->waitForStarted());
-    }
+    static QStringList windowsNamed(const QString &title) { return ProgramDriver::windowsNamed(title); }
+    QList<qint64> loggedProcesses() const { return m_driver->loggedProcesses(); }
+    QString dataDir() const { return m_driver->dataDir(); }
 
 private Q_SLOTS:
     void init()
     {
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs on the X server that scripts/test starts");
         m_dir = std::make_unique<QTemporaryDir>();
+        m_driver = std::make_unique<ProgramDriver>(m_dir->path());
     }
 
     void cleanup()
     {
-        endLoggedProcesses();
-        if (m_program->state() != QProcess::NotRunning) {
-            m_program->terminate();
-            QVERIFY(m_program->waitForFinished(10000));
-        }
-        m_program.reset();
+        m_driver.reset();
     }
 
     void opensItsWindow_data()
@@ -106,18 +47,19 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, title);
-        start(args);
-        QTRY_VERIFY_WITH_TIMEOUT(windowTree().contains(title), 30000);
-        QCOMPARE(m_program->state(), QProcess::Running);
+        m_driver->startProgram(args);
+        QTRY_VERIFY_WITH_TIMEOUT(ProgramDriver::windowTree().contains(title), 30000);
+        QCOMPARE(m_driver->program().state(), QProcess::Running);
     }
 
     void crashShowsTheCrashWindowAndRestartStartsAFreshCopy()
     {
-        start({});
+        m_driver->startProgram();
+        QProcess &program = m_driver->program();
         QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed("Kelmora").isEmpty(), 30000);
-        QVERIFY(::kill(pid_t(m_program->processId()), SIGSEGV) == 0);
-        QVERIFY(m_program->waitForFinished(10000));
-        QCOMPARE(m_program->exitStatus(), QProcess::CrashExit);
+        QVERIFY(::kill(pid_t(program.processId()), SIGSEGV) == 0);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
 
         const QString crashTitle = QStringLiteral("Friendly Reminder");
         QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(crashTitle).size(), 1, 30000);
@@ -132,10 +74,9 @@ private Q_SLOTS:
             const QStringList windows = windowsNamed(crashTitle);
             if (windows.isEmpty())
                 break;
-            // Focus and pointer first: a window without them takes the first click for its own.
-            run("xdotool", {"windowfocus", "--sync", windows.constFirst(), "mousemove", "--window",
-                            windows.constFirst(), "220", "364", "sleep", "0.5", "click", "1"});
-            QTest::qWaitFor([&] { return loggedProcesses().size() >= 3; }, 6000);
+            ProgramDriver::click(windows.constFirst(), QPoint(220, 364));
+            if (QTest::qWaitFor([&] { return loggedProcesses().size() >= 3; }, 6000))
+                break;
         }
         QTRY_COMPARE_WITH_TIMEOUT(loggedProcesses().size(), 3, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(crashTitle).size(), 0, 30000);

@@ -1,0 +1,231 @@
+#include "LivePageHost.h"
+
+#include "LiveChannelPlayer.h"
+#include "SimClient.h"
+#include "VendorLibrary.h"
+#include "helper/Application.h"
+#include "helper/SettingsHelper.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+namespace {
+
+const char *kDocument = R"(
+import QtQuick
+import FluentUI
+import "qrc:/qml/global"
+
+FluWindow {
+    id: window
+
+    // The tour lists its channels only once it is started.
+    readonly property var pages: ({
+        live: { url: "qrc:/qml/page/T_Live.qml", lists: true },
+        playback: { url: "qrc:/qml/page/T_PlayBack.qml", lists: true },
+        tour: { url: "qrc:/qml/page/T_VideoLooping.qml", lists: false }
+    })
+    property string pageName: ""
+
+    function showPage(name) {
+        window.pageName = name
+        loader.url = window.pages[name].url
+    }
+
+    function pageReady() {
+        const page = loader.item
+        return page !== null && (!window.pages[window.pageName].lists || page.query.rows.length > 0)
+    }
+
+    function play(panes) {
+        const wall = loader.item.wall
+        wall.setPaneCount(panes)
+        wall.isMainStream = panes === 1
+        wall.channels = loader.item.query.rows.filter(row => hostRecorders.indexOf(row.nvrId) >= 0).slice(0, panes)
+        wall.playPage(1)
+        return Qt.size(wall.pane(0).width, wall.pane(0).height)
+    }
+
+    function stopAll() {
+        loader.item.wall.stopAll()
+    }
+
+    function showFirstAlone() {
+        loader.item.wall.toggleSingle(0)
+    }
+
+    width: 1920
+    height: 1080
+    title: "LivePageHost"
+    Component.onCompleted: {
+        GlobalModel.apiBaseUrl = hostApi
+        GlobalModel.userToken = hostToken
+        GlobalModel.orgId = hostOrgId
+    }
+
+    FluLoader {
+        id: loader
+
+        anchors.fill: parent
+        animationEnabled: false
+    }
+}
+)";
+
+QList<Talvenix::LiveChannelPlayer *> playersBelow(QQuickItem *item)
+{
+    // A pane holds its player as a plain child object, not as an item.
+    QList<Talvenix::LiveChannelPlayer *> found
+        = item->findChildren<Talvenix::LiveChannelPlayer *>(Qt::FindDirectChildrenOnly);
+    for (QQuickItem *child : item->childItems())
+        found += playersBelow(child);
+    return found;
+}
+
+QString statusField(const QByteArray &status, const QByteArray &name)
+{
+    for (const QByteArray &line : status.split('\n')) {
+        if (line.startsWith(name + ':'))
+            return QString::fromLatin1(line.mid(name.size() + 1)).simplified();
+    }
+    return {};
+}
+
+} // namespace
+
+void LivePageHost::prepareApplication(char *argv[])
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("ORVA"));
+    QCoreApplication::setApplicationName(QStringLiteral("NorvaleBench"));
+    SettingsHelper::getInstance()->init(argv);
+}
+
+LivePageHost::LivePageHost() = default;
+
+LivePageHost::~LivePageHost()
+{
+    m_root.reset();
+    m_engine.reset();
+    m_sim.terminate();
+    m_sim.waitForFinished(5000);
+}
+
+QString LivePageHost::start()
+{
+    Talvenix::VendorLibrary::setDirectory(QStringLiteral(NORVALE_BIN_DIR));
+    m_sim.setProcessChannelMode(QProcess::SeparateChannels);
+    m_sim.start(QStringLiteral(NORVALE_SIM_PATH),
+                {"--data", m_data.path(), "--fresh", "--api-port", "0", "--voice-port", "0"});
+    const QString baseUrl = SimClient::waitForBaseUrl(m_sim);
+    m_network = std::make_unique<QNetworkAccessManager>();
+    const QJsonObject user = baseUrl.isEmpty() ? QJsonObject() : SimClient::login(*m_network, baseUrl, "admin");
+    if (user.value("token").toString().isEmpty())
+        return QStringLiteral("norvale-sim did not come up: ") + QString::fromUtf8(m_sim.readAllStandardError());
+
+    Application::registerQmlTypes();
+    m_engine = std::make_unique<QQmlEngine>();
+    Application::addImportPaths(m_engine.get());
+    Application::setRootContext(m_engine.get());
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty("hostApi", baseUrl);
+    context->setContextProperty("hostToken", user.value("token").toString());
+    context->setContextProperty("hostOrgId", user.value("organizeId").toString());
+    context->setContextProperty("hostRecorders", recorders());
+    QQmlComponent component(m_engine.get());
+    component.setData(kDocument, QUrl(QStringLiteral("qrc:/bench/LivePageHost.qml")));
+    m_root.reset(component.create());
+    m_window = qobject_cast<QQuickWindow *>(m_root.get());
+    return m_window ? QString() : QStringLiteral("the window did not load: ") + component.errorString();
+}
+
+bool LivePageHost::showPage(const QString &page)
+{
+    QMetaObject::invokeMethod(m_window, "showPage", Q_ARG(QVariant, page));
+    for (int waited = 0; waited < 20000; waited += 50) {
+        QVariant ready;
+        QMetaObject::invokeMethod(m_window, "pageReady", Q_RETURN_ARG(QVariant, ready));
+        if (ready.toBool())
+            return true;
+        waitFor(50);
+    }
+    return false;
+}
+
+QSize LivePageHost::play(int panes)
+{
+    QVariant size;
+    QMetaObject::invokeMethod(m_window, "play", Q_RETURN_ARG(QVariant, size), Q_ARG(QVariant, panes));
+    return size.toSizeF().toSize();
+}
+
+void LivePageHost::stopAll()
+{
+    QMetaObject::invokeMethod(m_window, "stopAll");
+}
+
+void LivePageHost::showFirstAlone()
+{
+    QMetaObject::invokeMethod(m_window, "showFirstAlone");
+}
+
+QList<Talvenix::LiveChannelPlayer *> LivePageHost::players() const
+{
+    return playersBelow(m_window->contentItem());
+}
+
+QList<QVideoSink *> LivePageHost::sinks() const
+{
+    QList<QVideoSink *> found;
+    for (auto *player : players()) {
+        if (player->videoSink())
+            found.append(player->videoSink());
+    }
+    return found;
+}
+
+QStringList LivePageHost::recorders()
+{
+    return {"N001", "N003", "N009"};
+}
+
+void LivePageHost::waitFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+ProcessFigures ProcessFigures::now()
+{
+    ProcessFigures figures;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QByteArray text = status.readAll();
+        figures.residentKb = statusField(text, "VmRSS").section(' ', 0, 0).toLong();
+        figures.peakKb = statusField(text, "VmHWM").section(' ', 0, 0).toLong();
+        figures.threads = statusField(text, "Threads").toInt();
+    }
+    figures.files = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+    return figures;
+}
+
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
