@@ -377,6 +377,25 @@ TestCase {
         }
         testCase.mouseClick(darkButton)
         testCase.tryVerify(() => !FluTheme.dark)
+
+        // At the window's smallest the sixteen panes still show.
+        const size = [window.width, window.height]
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        testCase.tryVerify(() => wall.pane(15).width < 150, 5000, "panes follow the window")
+        // The channel panel says there is more below, and scrolls to the PTZ panel.
+        const side = testCase.findChild(page, "channelPanel")
+        testCase.verify(side.contentHeight > side.height, "the PTZ panel lies below the window's edge")
+        testCase.compare(testCase.findChild(side, "sidePanelScrollBar").contentItem.opacity, 1)
+        testCase.waitForRendering(window.contentItem)
+        testCase.verifyPictures(testCase.save(window.contentItem, "journey-live-16-minimum.png"), window.contentItem, panes)
+        testCase.mouseWheel(side, side.width / 2, side.height / 2, 0, -120 * 10)
+        testCase.tryVerify(() => page.ptzPanel.mapToItem(side, 0, 0).y + page.ptzPanel.height <= side.height + 1, 5000,
+                           "PTZ panel in sight")
+        testCase.save(window.contentItem, "journey-live-16-minimum-ptz.png")
+        window.width = size[0]
+        window.height = size[1]
+        testCase.tryVerify(() => wall.pane(15).width > 150, 5000, "panes follow the window")
     }
 
     // A held direction of the PTZ panel moves the selected pane's camera until let go.
@@ -611,6 +630,8 @@ TestCase {
         const dialog = testCase.owned(window.contentItem, "exitDialog")
         testCase.mouseClick(testCase.findChild(window.appBar, "appBarCloseButton"))
         testCase.compare([dialog.title, dialog.message], ["退出", "您确定要退出程序吗？"])
+        testCase.tryCompare(dialog, "opened", true)
+        testCase.tryCompare(dialog, "opacity", 1)
         testCase.save(window.contentItem, "journey-exit-dialog.png")
         testCase.clickDialogButton(dialog, "negativeButton")
         testCase.tryCompare(dialog, "visible", false)
