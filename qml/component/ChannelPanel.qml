@@ -23,6 +23,7 @@ SidePanel {
         query.load(1, pager.rowsPerPage)
     }
 
+    objectName: "channelPanel"
     Layout.preferredWidth: 320
     Layout.maximumWidth: 320
     Layout.fillHeight: true

@@ -17,7 +17,13 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     interactive: column.implicitHeight > control.height
 
-    T.ScrollBar.vertical: FluScrollBar {}
+    // While panels lie out of sight the bar stays, so nobody takes the column for whole.
+    T.ScrollBar.vertical: FluScrollBar {
+        id: scrollBar
+
+        objectName: "sidePanelScrollBar"
+        policy: scrollBar.size < 1 ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded
+    }
 
     ColumnLayout {
         id: column

@@ -361,6 +361,7 @@ Item {
     ListView {
         id: list
 
+        objectName: "tableRows"
         y: header.height
         width: parent.width
         height: parent.height - y - (horizontalBar.visible ? horizontalBar.height : 0)

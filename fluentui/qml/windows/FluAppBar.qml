@@ -104,6 +104,7 @@ Rectangle {
         BarButton {
             id: buttonDark
 
+            objectName: "appBarDarkButton"
             iconSource: FluTheme.dark ? FluentIcons.Sunny : FluentIcons.ClearNight
             visible: control.showDark
             onClicked: {
@@ -128,6 +129,7 @@ Rectangle {
         }
 
         BarButton {
+            objectName: "appBarCloseButton"
             iconSource: FluentIcons.ChromeClose
             visible: control.showClose
             hoverColor: "#c42b1c"
