@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BackendApi</name>
+    <message>
+        <location filename="../qml/global/BackendApi.qml" line="38"/>
+        <source>服务器出错 (HTTP %1)，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/global/BackendApi.qml" line="39"/>
+        <source>无法连接服务器: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/global/BackendApi.qml" line="39"/>
+        <source>数据获取失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrandCell</name>
     <message>
         <location filename="../qml/component/BrandCell.qml" line="14"/>
@@ -108,32 +126,32 @@
 <context>
     <name>ChannelPanel</name>
     <message>
-        <location filename="../qml/component/ChannelPanel.qml" line="57"/>
+        <location filename="../qml/component/ChannelPanel.qml" line="58"/>
         <source>通道列表</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/ChannelPanel.qml" line="64"/>
+        <location filename="../qml/component/ChannelPanel.qml" line="65"/>
         <source>收起</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/ChannelPanel.qml" line="64"/>
+        <location filename="../qml/component/ChannelPanel.qml" line="65"/>
         <source>展开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/ChannelPanel.qml" line="77"/>
+        <location filename="../qml/component/ChannelPanel.qml" line="78"/>
         <source>请输入通道名称等关键字</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/ChannelPanel.qml" line="92"/>
+        <location filename="../qml/component/ChannelPanel.qml" line="93"/>
         <source>名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/ChannelPanel.qml" line="93"/>
+        <location filename="../qml/component/ChannelPanel.qml" line="94"/>
         <source>企业</source>
         <translation type="unfinished"></translation>
     </message>
@@ -349,7 +367,6 @@
 <context>
     <name>EntityQuery</name>
     <message>
-        <location filename="../qml/component/EntityQuery.qml" line="24"/>
         <location filename="../qml/component/EntityQuery.qml" line="33"/>
         <source>数据获取失败</source>
         <translation type="unfinished"></translation>
@@ -975,11 +992,6 @@
     <message>
         <location filename="../qml/component/PagedQuery.qml" line="41"/>
         <source>数据格式错误，无法显示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/component/PagedQuery.qml" line="45"/>
-        <source>数据获取失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7242,52 +7254,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="47"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="52"/>
         <source>透明通道重连成功!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="48"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="53"/>
         <source>回放异常!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="49"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="54"/>
         <source>被动解码异常</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="50"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="55"/>
         <source>预览时重连成功!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="51"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="56"/>
         <source>网络流量检测异常!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="52"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="57"/>
         <source>图片预览重连!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="53"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="58"/>
         <source>图片预览异常!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="54"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="59"/>
         <source>被动转码异常!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="55"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="60"/>
         <source>用户重登陆!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/HKExceptionRouter.cpp" line="56"/>
+        <location filename="../src/HKExceptionRouter.cpp" line="61"/>
         <source>重登陆失败，停止重登陆!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7324,12 +7336,12 @@
 <context>
     <name>Talvenix::LiveChannel_HK</name>
     <message>
-        <location filename="../src/LiveChannel_HK.cpp" line="37"/>
+        <location filename="../src/LiveChannel_HK.cpp" line="42"/>
         <source>错误:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/LiveChannel_HK.cpp" line="50"/>
+        <location filename="../src/LiveChannel_HK.cpp" line="55"/>
         <source>播放失败:</source>
         <translation type="unfinished"></translation>
     </message>

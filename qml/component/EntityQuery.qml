@@ -21,7 +21,7 @@ LatestRequest {
     }
     onFailed: (status, errorString, result) => {
         console.error(control.failureText, status, errorString)
-        control.showError(errorString || qsTr("数据获取失败"))
+        control.showError(BackendApi.failureText(status, errorString))
     }
 
     QtObject {

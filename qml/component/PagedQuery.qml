@@ -42,7 +42,7 @@ LatestRequest {
     }
     onFailed: (status, errorString, result) => {
         console.error("数据请求失败:", status, errorString, result)
-        control.showError(errorString || qsTr("数据获取失败"))
+        control.showError(BackendApi.failureText(status, errorString))
     }
 
     QtObject {

@@ -30,6 +30,15 @@ QtObject {
         return { "page.rows": rowsPerPage, "page.page": page, "page.sidx": sidx || "", "page.sord": sord || "" }
     }
 
+    // What the user is told of a request that failed: the HTTP status where the server
+    // answered with one (the transport's own text repeats the whole address with its
+    // query), else why no answer came. The log keeps the full text.
+    function failureText(status, errorString) {
+        if (status > 0)
+            return qsTr("服务器出错 (HTTP %1)，请稍后重试").arg(status)
+        return errorString ? qsTr("无法连接服务器: %1").arg(errorString) : qsTr("数据获取失败")
+    }
+
     // An answer text that is no JSON object at all: something between us and the backend
     // answered, not the backend.
     function isMalformed(result) {

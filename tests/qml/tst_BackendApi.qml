@@ -128,6 +128,21 @@ TestCase {
         testCase.compare(BackendApi.isMalformed(data.answer), data.expected)
     }
 
+    function test_failureText_data() {
+        return [
+            { tag: "server error", status: 500,
+              errorString: "Error transferring http://127.0.0.1:1/device/page?page.page=1 - server replied: Internal Server Error",
+              expected: "服务器出错 (HTTP 500)，请稍后重试" },
+            { tag: "not found", status: 404, errorString: "", expected: "服务器出错 (HTTP 404)，请稍后重试" },
+            { tag: "no answer", status: 0, errorString: "Connection refused", expected: "无法连接服务器: Connection refused" },
+            { tag: "nothing known", status: 0, errorString: "", expected: "数据获取失败" }
+        ]
+    }
+
+    function test_failureText(data) {
+        testCase.compare(BackendApi.failureText(data.status, data.errorString), data.expected)
+    }
+
     function test_pageKeys() {
         testCase.compare(BackendApi.pageKeys(3, 50, "Channel", "asc"),
                          { "page.rows": 50, "page.page": 3, "page.sidx": "Channel", "page.sord": "asc" })

@@ -154,9 +154,12 @@ TestCase {
     function test_listKeepsItsRows_data() {
         const rows = []
         for (const page of [{ name: "T_Device", path: "/device/page" }, { name: "T_Camera", path: "/channel/page" }]) {
-            rows.push({ tag: page.name + " 500", page: page.name, path: page.path, fault: "500", log: /^数据请求失败:/ })
-            rows.push({ tag: page.name + " malformed", page: page.name, path: page.path, fault: "malformed", log: /^数据解析失败: / })
-            rows.push({ tag: page.name + " empty", page: page.name, path: page.path, fault: "empty", log: /^数据解析失败: / })
+            rows.push({ tag: page.name + " 500", page: page.name, path: page.path, fault: "500", log: /^数据请求失败:/,
+                        toast: "服务器出错 (HTTP 500)，请稍后重试" })
+            rows.push({ tag: page.name + " malformed", page: page.name, path: page.path, fault: "malformed", log: /^数据解析失败: /,
+                        toast: "数据格式错误，无法显示" })
+            rows.push({ tag: page.name + " empty", page: page.name, path: page.path, fault: "empty", log: /^数据解析失败: /,
+                        toast: "数据格式错误，无法显示" })
         }
         return rows
     }
@@ -170,6 +173,7 @@ TestCase {
         testCase.mouseClick(testCase.part("searchButton"))
         testCase.tryVerify(() => !page.query.busy, 10000)
         testCase.tryVerify(() => Toasts.lastIn(testCase.host) !== "", 5000, "no error shown")
+        testCase.compare(Toasts.lastIn(testCase.host), data.toast)
         testCase.compare(testCase.keys(page), before)
         testCase.compare(testCase.part("searchButton").enabled, true)
         testCase.verify(!testCase.findChild(testCase.host.contentItem, "loadingOverlay").visible)
