@@ -7312,7 +7312,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/LiveChannel.cpp" line="67"/>
+        <source>错误:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/LiveChannel.cpp" line="67"/>
+        <source>预览时重连!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/LiveChannel.cpp" line="72"/>
+        <source>预览时重连成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/LiveChannel.cpp" line="82"/>
         <source>拉取视频流...</source>
         <translation type="unfinished"></translation>
     </message>

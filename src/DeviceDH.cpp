@@ -112,6 +112,17 @@ void DeviceDH::CloseDevice()
     runReleaseCallback();
 }
 
+void DeviceDH::RenewLogin(int64_t staleHandle)
+{
+    const bool renewedAlready = isLogin && lUserID != staleHandle;
+    if (m_loginThread || renewedAlready)
+        return;
+    logout();
+    // No registry callback: a failed renewal keeps the session and its users, who try
+    // again later.
+    OpenDevice(OpenCallback(), 30);
+}
+
 void DeviceDH::PtzControl(int direction, int action, int speed, int channel)
 {
     if (!isLogin || lUserID < 1)

@@ -19,6 +19,9 @@ public:
     void OpenDevice(const OpenCallback &callback, int waitSeconds) override;
     void CloseDevice() override;
     void PtzControl(int direction, int action, int speed, int channel) override;
+    // A user found that the recorder no longer knows `staleHandle` (it restarted, or the
+    // try to log in again failed): log in again, once for every user that finds the same.
+    void RenewLogin(int64_t staleHandle);
 
     // Delivered on the GUI thread; the session may be gone by then.
     static void finishLogin(const std::weak_ptr<Device> &session, const OpenCallback &callback, bool success,

@@ -62,6 +62,16 @@ void LiveChannel::forgetPendingLogin()
     m_pendingLogin = {};
 }
 
+QString LiveChannel::reconnectingText()
+{
+    return tr("错误:") + tr("预览时重连!");
+}
+
+QString LiveChannel::reconnectedText()
+{
+    return tr("预览时重连成功!");
+}
+
 void LiveChannel::onLoginResult(bool ok, int64_t lUserID, const QString &message)
 {
     forgetPendingLogin();

@@ -43,6 +43,10 @@ protected:
     void onLoginResult(bool ok, int64_t lUserID, const QString &message);
     virtual void openRealPlay() = 0;
     void forgetPendingLogin();
+    // A broken stream being opened again, and its return: the words of the Hikvision
+    // library's own reports, so that panes of every vendor read alike.
+    static QString reconnectingText();
+    static QString reconnectedText();
 
     const bool m_mainStream;
     const EntityCamera m_camera;

@@ -2,6 +2,7 @@
 
 #include "DHNetSdk.h"
 #include "DHPlaySdk.h"
+#include "DeviceDH.h"
 #include "ErrorMessage.h"
 
 namespace Talvenix {
@@ -9,6 +10,11 @@ namespace Talvenix {
 namespace {
 constexpr DWORD kRawStream = 0;
 constexpr DWORD kCallbackFlags = 15;
+// A stream silent this long is broken: as long as the Hikvision library waits.
+constexpr int kWatchIntervalMs = 1000;
+constexpr int kQuietTicksToBreak = 5;
+constexpr int kFirstRetryMs = 1000;
+constexpr int kLongestRetryMs = 30000;
 } // namespace
 
 struct LiveCallbacksDH
@@ -17,7 +23,7 @@ struct LiveCallbacksDH
     {
         auto *channel = reinterpret_cast<LiveChannel_DH *>(user);
         if (channel && realHandle == channel->m_realHandle && type == kRawStream)
-            channel->m_decoder.feed(buffer, size);
+            channel->takeData(buffer, size);
     }
 
     static void onDecoded(int32_t, char *buffer, int32_t size, PLAY_FRAME_INFO *info, void *user)
@@ -32,13 +38,16 @@ struct LiveCallbacksDH
 LiveChannel_DH::LiveChannel_DH(const EntityDevice &entity, const EntityCamera &camera, bool mainStream)
     : LiveChannel(entity, camera, mainStream)
 {
+    m_watchdog.setInterval(kWatchIntervalMs);
+    connect(&m_watchdog, &QTimer::timeout, this, &LiveChannel_DH::watchStream);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &LiveChannel_DH::retry);
 }
 
 LiveChannel_DH::~LiveChannel_DH()
 {
     // The libraries call back with this object as user value; never after it is gone.
-    if (m_realHandle != 0 || m_decoder.isOpen())
-        stop();
+    closeStream();
 }
 
 void LiveChannel_DH::openRealPlay()
@@ -54,9 +63,7 @@ void LiveChannel_DH::openRealPlay()
         reportFailure();
         return;
     }
-    m_realHandle = handle;
-    DHNetSdk::instance().setRealDataCallBack(handle, LiveCallbacksDH::onStreamData, reinterpret_cast<LDWORD>(this),
-                                             kCallbackFlags);
+    attachStream(handle);
     Q_EMIT showMessage(false, QString());
 }
 
@@ -66,26 +73,130 @@ void LiveChannel_DH::reportFailure()
     Q_EMIT showMessage(true, tr("错误:") + ErrorMessage::getDHErrorMessage(code));
 }
 
-bool LiveChannel_DH::stop()
+// On the dhnetsdk thread.
+void LiveChannel_DH::takeData(BYTE *buffer, DWORD size)
 {
-    // The stream ends first, so no data is fed to a port that is being released; both
-    // library calls return only once their callbacks have finished.
+    m_dataSeen = true;
+    m_decoder.feed(buffer, size);
+    // stopRealPlay waits for this callback, so the channel outlives the posting.
+    if (m_hideOnData.exchange(false))
+        QueuedCall::emitSignal(this, &LiveChannel::showMessage, false, reconnectedText());
+}
+
+void LiveChannel_DH::attachStream(LLONG handle)
+{
+    m_realHandle = handle;
+    m_dataSeen = false;
+    m_quietTicks = 0;
+    DHNetSdk::instance().setRealDataCallBack(handle, LiveCallbacksDH::onStreamData, reinterpret_cast<LDWORD>(this),
+                                             kCallbackFlags);
+    m_watchdog.start();
+}
+
+// The stream ends first, so no data is fed to a port that is being released; both
+// library calls return only once their callbacks have finished.
+void LiveChannel_DH::closeStream()
+{
+    m_watchdog.stop();
+    m_hideOnData = false;
+    if (const auto opening = std::exchange(m_opening, nullptr))
+        opening->abandon();
     if (const LLONG handle = m_realHandle.exchange(0); handle != 0)
         DHNetSdk::instance().stopRealPlay(handle);
     if (m_decoder.isOpen()) {
-        closeSound();
+        silence();
         m_decoder.close();
     }
+}
+
+void LiveChannel_DH::watchStream()
+{
+    if (m_dataSeen.exchange(false))
+        m_quietTicks = 0;
+    else if (++m_quietTicks >= kQuietTicksToBreak)
+        streamBroken();
+}
+
+void LiveChannel_DH::streamBroken()
+{
+    closeStream();
+    Q_EMIT showMessage(true, reconnectingText());
+    m_retryDelayMs = kFirstRetryMs;
+    m_retryTimer.start(m_retryDelayMs);
+}
+
+void LiveChannel_DH::scheduleRetry()
+{
+    m_retryDelayMs = qMin(m_retryDelayMs * 2, kLongestRetryMs);
+    m_retryTimer.start(m_retryDelayMs);
+}
+
+// A try opens the stream as at start, on the session's current login; while the session
+// has none, it asks for one and waits for the next try.
+void LiveChannel_DH::retry()
+{
+    if (!m_device)
+        return;
+    if (!m_device->isLogin) {
+        renewLogin();
+        scheduleRetry();
+        return;
+    }
+    if (!m_decoder.isOpen()) {
+        if (!m_decoder.open(LiveCallbacksDH::onDecoded, this, false)) {
+            scheduleRetry();
+            return;
+        }
+        if (m_soundWanted)
+            m_decoder.openSound();
+    }
+    m_loginHandle = m_device->lUserID;
+    m_opening = DHRealPlayOpening::start(this, m_loginHandle, qMax(0, m_camera.channel),
+                                         [this](LLONG handle, int error) { streamReopened(handle, error); });
+}
+
+void LiveChannel_DH::streamReopened(LLONG handle, int error)
+{
+    m_opening.reset();
+    if (handle != 0) {
+        // Shown as back once data flow, not merely because the recorder said yes.
+        m_hideOnData = true;
+        attachStream(handle);
+        return;
+    }
+    // The recorder (restarted) or the library no longer knows the login.
+    if (error == DH_NET_INVALID_HANDLE)
+        renewLogin();
+    scheduleRetry();
+}
+
+void LiveChannel_DH::renewLogin()
+{
+    if (auto *session = dynamic_cast<DeviceDH *>(m_device.get()))
+        session->RenewLogin(m_loginHandle);
+}
+
+bool LiveChannel_DH::stop()
+{
+    m_retryTimer.stop();
+    closeStream();
     releaseDevice();
     return true;
 }
 
 bool LiveChannel_DH::openSound()
 {
+    m_soundWanted = true;
     return m_decoder.openSound();
 }
 
 bool LiveChannel_DH::closeSound()
+{
+    m_soundWanted = false;
+    return silence();
+}
+
+bool LiveChannel_DH::silence()
 {
     return m_decoder.isOpen() && DHPlaySdk::instance().stopSound();
 }

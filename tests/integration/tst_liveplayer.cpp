@@ -28,6 +28,25 @@ private:
                      m_recorder->port(), "admin", pwd, channel);
     }
 
+    static bool told(const QSignalSpy &messages, bool isShow, const QString &text)
+    {
+        for (const auto &args : messages) {
+            if (args.at(0).toBool() == isShow && args.at(1).toString() == text)
+                return true;
+        }
+        return false;
+    }
+
+    // A new recorder on the same port: streams cut, logins forgotten.
+    void restartRecorder()
+    {
+        NorvaleSim::RecorderConfig config = m_recorder->config();
+        config.port = m_recorder->port();
+        m_recorder.reset();
+        m_recorder = std::make_unique<NorvaleSim::Recorder>(config);
+        QVERIFY(m_recorder->start());
+    }
+
 
 private Q_SLOTS:
     void initTestCase()
@@ -139,31 +158,88 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
     }
 
-    // The stream survives a dropped connection and says so; once it is back, no error
-    // text stays over its pictures.
+    // The stream survives a recorder fault and says so in one vocabulary for every
+    // vendor; once it is back, no error text stays over its pictures. The Hikvision
+    // library reconnects by itself, the Dahua channel on its own.
+    void droppedConnectionIsReportedAndRecovered_data()
+    {
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<QString>("fault");
+        for (const int vendor : {DeviceTypeHK, DeviceTypeDH}) {
+            const char *name = vendor == DeviceTypeHK ? "Hikvision" : "Dahua";
+            QTest::addRow("%s, connections dropped", name) << vendor << "dropped";
+            QTest::addRow("%s, recorder away for a while", name) << vendor << "away";
+        }
+        // Its logins are gone with it: the channel logs in again through the session.
+        QTest::addRow("Dahua, recorder restarted") << int(DeviceTypeDH) << "restarted";
+    }
     void droppedConnectionIsReportedAndRecovered()
     {
+        QFETCH(int, vendor);
+        QFETCH(QString, fault);
         QVideoSink sink;
         LiveChannelPlayer player;
         player.setVideoSink(&sink);
         QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
         SinkProbe shown(&sink);
-        start(player, DeviceTypeHK);
+        start(player, vendor);
         QTRY_VERIFY_WITH_TIMEOUT(shown.frames() >= 3, 20000);
-        m_recorder->dropConnections();
-        const auto told = [&messages](bool isShow, const QString &text) {
-            for (const auto &args : messages) {
-                if (args.at(0).toBool() == isShow && args.at(1).toString() == text)
-                    return true;
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(told(true, "错误:预览时重连!"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(told(false, "预览时重连成功!"), 20000);
+        if (fault == "dropped") {
+            m_recorder->dropConnections();
+        } else if (fault == "away") {
+            QVERIFY(m_recorder->setReachable(false));
+            QTRY_VERIFY_WITH_TIMEOUT(told(messages, true, "错误:预览时重连!"), 20000);
+            QTest::qWait(2500); // the first tries find nobody
+            QVERIFY(m_recorder->setReachable(true));
+        } else {
+            restartRecorder();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(told(messages, true, "错误:预览时重连!"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(told(messages, false, "预览时重连成功!"), 40000);
         QCOMPARE(messages.last().at(0).toBool(), false);
         const int before = int(shown.frames());
         QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > before + 3, 20000);
+        QCOMPARE(m_recorder->sessions(), 1);
         player.close();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stubCounts().total(), 0, 20000);
+    }
+
+    // A pane closed while its Dahua stream waits for the next try, or while a try is
+    // still waiting for the recorder, leaves nothing behind and says nothing more.
+    void closingWhileReconnectingLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("between tries") << "away";
+        QTest::newRow("during a try") << "stalled";
+    }
+    void closingWhileReconnectingLeavesNothing()
+    {
+        QFETCH(QString, fault);
+        QVideoSink sink;
+        auto player = std::make_unique<LiveChannelPlayer>();
+        player->setVideoSink(&sink);
+        QSignalSpy messages(player.get(), &LiveChannelPlayer::showMessage);
+        SinkProbe shown(&sink);
+        start(*player, DeviceTypeDH);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.frames() >= 3, 20000);
+        if (fault == "away")
+            QVERIFY(m_recorder->setReachable(false));
+        else
+            m_recorder->setStalled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(told(messages, true, "错误:预览时重连!"), 20000);
+        QTest::qWait(1500); // the first try is under way or over
+        // Back before the close, so that the session's logout reaches the recorder.
+        if (fault == "away")
+            QVERIFY(m_recorder->setReachable(true));
+        else
+            m_recorder->setStalled(false);
+        player->close();
+        const qsizetype said = messages.size();
+        player.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(stubCounts().total(), 0, 40000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 20000);
+        QCOMPARE(messages.size(), said);
     }
 
     // Sound reaches the sound server (the test set-up's null sink) only while open.

@@ -44,7 +44,9 @@ TestCase {
             "/PlayCameraWindow": Qt.resolvedUrl("data/RoutedWindow.qml"),
             "/PlayBackWindow": Qt.resolvedUrl("data/RoutedWindow.qml")
         }
-        testCase.verify(farm.start().indexOf("N001") >= 0, "N001 is served")
+        const served = farm.start()
+        testCase.verify(served.indexOf("N001") >= 0, "N001 is served")
+        testCase.verify(served.indexOf("N002") >= 0, "N002 is served")
     }
 
     function cleanupTestCase() {
@@ -62,7 +64,8 @@ TestCase {
     function cleanup() {
         for (const path of ["/device/page", "/channel/page"])
             sim.liftApiFault(path)
-        farm.setListening("N001", true)
+        for (const recorder of ["N001", "N002"])
+            farm.setListening(recorder, true)
         voice.setCloseSilently(false)
         for (const route of ["/SendSound", "/ChannelListWindow", "/PlayDeviceWindow", "/PlayCameraWindow", "/PlayBackWindow"]) {
             for (const window of FluRouter.windows(route))
@@ -71,7 +74,8 @@ TestCase {
         if (testCase.host)
             testCase.host.destroy()
         testCase.host = null
-        testCase.tryVerify(() => farm.liveViewers("N001") === 0, 20000, "streams left open")
+        testCase.tryVerify(() => farm.liveViewers("N001") === 0 && farm.liveViewers("N002") === 0, 20000,
+                           "streams left open")
     }
 
     function openPage(name) {
@@ -105,13 +109,13 @@ TestCase {
         return found.signature
     }
 
-    function playOnePane() {
+    function playOnePane(recorder) {
         const page = testCase.openPage("T_Live")
         page.wall.setPaneCount(4)
-        page.wall.playChannel(page.query.rows.find(row => row.cameraId === "N001C01"))
+        page.wall.playChannel(page.query.rows.find(row => row.cameraId === recorder + "C01"))
         const pane = page.wall.pane(0)
         testCase.waitForPicture(pane)
-        testCase.tryVerify(() => farm.liveViewers("N001") === 1, 20000)
+        testCase.tryVerify(() => farm.liveViewers(recorder) === 1, 20000)
         return pane
     }
 
@@ -129,16 +133,20 @@ TestCase {
     }
 
     function test_paneComesBack_data() {
+        // N001 is a Hikvision recorder, whose library reconnects; N002 a Dahua one, whose
+        // channel does.
         return [
-            { tag: "connections dropped", cut: () => farm.dropConnections("N001"), mend: () => true },
-            { tag: "recorder stopped and restarted", cut: () => farm.setListening("N001", false),
-              mend: () => farm.setListening("N001", true) }
+            { tag: "connections dropped", recorder: "N001", cut: () => farm.dropConnections("N001"), mend: () => true },
+            { tag: "recorder stopped and restarted", recorder: "N001", cut: () => farm.setListening("N001", false),
+              mend: () => farm.setListening("N001", true) },
+            { tag: "Dahua connections dropped", recorder: "N002", cut: () => farm.dropConnections("N002"),
+              mend: () => true }
         ]
     }
 
     // The pane says it reconnects, drops the text once it has, and shows moving pictures again.
     function test_paneComesBack(data) {
-        const pane = testCase.playOnePane()
+        const pane = testCase.playOnePane(data.recorder)
         testCase.verifyMoving(pane, "fault-pane-before.png")
         testCase.verify(data.cut())
         testCase.tryVerify(() => pane.statusText === "错误:预览时重连!", 20000, "no reconnect text")
@@ -147,7 +155,7 @@ TestCase {
         testCase.wait(1500)
         testCase.verify(data.mend())
         testCase.waitForPicture(pane)
-        testCase.compare(farm.liveViewers("N001"), 1)
+        testCase.compare(farm.liveViewers(data.recorder), 1)
         testCase.verifyMoving(pane, "fault-pane-after.png")
     }
 
