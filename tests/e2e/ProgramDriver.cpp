@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <cerrno>
 #include <csignal>
@@ -174,12 +177,12 @@ void ProgramDriver::type(const QString &window, const QString &text)
     run("xdotool", {"windowfocus", "--sync", window, "type", "--delay", "50", text});
 }
 
+// The whole X screen, read by Qt through the same display connection the driver's
+// process has: no outside tool needed.
 QImage ProgramDriver::screenshot()
 {
-    QProcess import;
-    import.start("import", {"-window", "root", "png:-"});
-    import.waitForFinished(kWaitMs);
-    return QImage::fromData(import.readAllStandardOutput(), "PNG");
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
 QString ProgramDriver::loginWindow()

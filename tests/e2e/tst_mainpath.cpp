@@ -182,5 +182,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMainPath)
+// Screenshots of the X screen are taken through Qt, which needs a GUI application.
+QTEST_MAIN(TestMainPath)
 #include "tst_mainpath.moc"

@@ -13,6 +13,7 @@
 #include "helper/SettingsHelper.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -23,12 +24,23 @@ class Setup : public QObject
 {
     Q_OBJECT
 
+    // The document given with -input, without its folder and suffix.
+    static QString testFileName()
+    {
+        const QStringList arguments = QCoreApplication::arguments();
+        const qsizetype input = arguments.indexOf(QStringLiteral("-input"));
+        return input >= 0 && input + 1 < arguments.size() ? QFileInfo(arguments.at(input + 1)).completeBaseName()
+                                                          : QString();
+    }
+
 public Q_SLOTS:
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName("ORVA");
-        QCoreApplication::setApplicationName("NorvaleQmlTest");
+        // Test files run side by side: each keeps its settings apart, or one would read
+        // what another just wrote.
+        QCoreApplication::setApplicationName(QStringLiteral("NorvaleQmlTest-") + testFileName());
         static char program[] = "Norvale";
         static char *argv[] = {program, nullptr};
         SettingsHelper::getInstance()->init(argv);

@@ -378,7 +378,7 @@ TestCase {
         testCase.mouseClick(darkButton)
         testCase.tryVerify(() => !FluTheme.dark)
         // The bars a click showed leave the pictures by themselves.
-        testCase.tryVerify(() => panes.every(pane => !pane.toolBarShown), 8000)
+        testCase.tryVerify(() => panes.every(pane => !pane.toolBarShown), 20000, "pane bars still shown")
 
         // At the window's smallest the sixteen panes still show.
         const size = [window.width, window.height]
@@ -452,6 +452,8 @@ TestCase {
         testCase.verify(pane.isFullScreen)
         testCase.compare([pane.width, pane.height], [grid.width - 2, grid.height - 2])
         testCase.verify(!wall.pane(0).visible)
+        // Windows of other tests share the display and may have taken the keyboard.
+        testCase.activated(testCase.mainWindow())
         testCase.keyClick(Qt.Key_Escape)
         testCase.tryCompare(wall, "singleFullscreenIndex", -1)
         testCase.verify(wall.pane(0).visible)
