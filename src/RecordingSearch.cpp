@@ -79,7 +79,9 @@ void RecordingSearch::search(QString nvrId, QString cameraId, int deviceType, QS
         return;
     }
     m_device = device;
-    m_userKey = cameraId + QStringLiteral("/recordings");
+    // A user of its own: two panes may search the same camera, and the session counts
+    // users by key.
+    m_userKey = QStringLiteral("%1/recordings/%2").arg(cameraId).arg(quintptr(this));
     device->AddPlaybackUser(m_userKey);
     if (device->isLogin && device->lUserID >= 0) {
         ask(device->lUserID);

@@ -117,8 +117,14 @@ TestCase {
         testCase.compare(box.text, text)
     }
 
+    // A click the page does not take yet (its loading cover still going) is given
+    // again, as a user would.
     function chooseIn(combo, index) {
-        testCase.mouseClick(combo)
+        for (let attempt = 0; attempt < 5 && !combo.popup.visible; ++attempt) {
+            testCase.mouseClick(combo)
+            for (let waited = 0; waited < 1000 && !combo.popup.visible; waited += 50)
+                testCase.wait(50)
+        }
         testCase.tryCompare(combo.popup, "opened", true)
         const entry = combo.popup.contentItem.itemAtIndex(index)
         testCase.verify(entry !== null, "entry " + index)
