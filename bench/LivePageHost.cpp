@@ -1,10 +1,10 @@
 #include "LivePageHost.h"
 
-#include "LiveChannelPlayer.h"
-#include "SimClient.h"
-#include "VendorLibrary.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
+#include "live/LiveChannelPlayer.h"
+#include "SimClient.h"
+#include "vendor/VendorLibrary.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -28,11 +28,11 @@
 //
 // norvale-sim's recorders listen on fixed loopback addresses: nothing else may run one.
 #include "BackendService.h"
-#include "LiveChannelPlayer.h"
+#include "helper/RenderingBackend.h"
+#include "live/LiveChannelPlayer.h"
 #include "LivePageHost.h"
 #include "Recorder.h"
 #include "RecorderFarm.h"
-#include "helper/RenderingBackend.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,10 +6,10 @@
 // the same stream counts: "10 0 1" compares a single 1080p stream.
 //
 //   bench_live_pipeline [seconds] [sub streams, 16] [main streams, 2]
-#include "EntityDevice.h"
-#include "LiveChannelPlayer.h"
+#include "device/EntityDevice.h"
+#include "live/LiveChannelPlayer.h"
 #include "Recorder.h"
-#include "VendorLibrary.h"
+#include "vendor/VendorLibrary.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -3,9 +3,9 @@
 // a quiet machine, e.g. build/bench/bench_network [rounds].
 
 #include "helper/Application.h"
-#include "helper/Network.h"
-#include "helper/NetworkCallable.h"
-#include "helper/NetworkParams.h"
+#include "helper/network/Network.h"
+#include "helper/network/NetworkCallable.h"
+#include "helper/network/NetworkParams.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 // "10 0 1" it measures one 1080p stream alone, the cost of a single main-stream picture.
 //
 //   bench_recorder_load [seconds] [sub streams, 16] [main streams, 2]
-#include "HCNetSdk.h"
-#include "PlayCtrlSdk.h"
 #include "Recorder.h"
+#include "vendor/HCNetSdk.h"
+#include "vendor/PlayCtrlSdk.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

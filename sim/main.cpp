@@ -1,5 +1,5 @@
-#include "SimPlatform.h"
 #include "SimOptions.h"
+#include "SimPlatform.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #include "BackendDatabase.h"
 
+#include "BackendLog.h"
 #include "DemoDataset.h"
-#include "helper/LogCategories.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "ApiServer.h"
 #include "BackendDatabase.h"
+#include "BackendLog.h"
 #include "RecordQuery.h"
-#include "helper/LogCategories.h"
 
 #include <QDir>
 #include <QUrl>

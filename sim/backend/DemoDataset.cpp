@@ -1,6 +1,6 @@
 #include "DemoDataset.h"
 
-#include "helper/LogCategories.h"
+#include "BackendLog.h"
 #include "helper/Version.h"
 
 #include <QCryptographicHash>

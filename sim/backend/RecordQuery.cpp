@@ -1,9 +1,9 @@
 #include "RecordQuery.h"
 
 #include "ApiAnswer.h"
+#include "BackendLog.h"
 #include "ListFilter.h"
 #include "PageRequest.h"
-#include "helper/LogCategories.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "CircularReveal.h"
+#include "component/CircularReveal.h"
 
-#include "helper/LogCategories.h"
+#include "log/LogCategories.h"
 
 #include <QPainter>
 #include <QPainterPath>

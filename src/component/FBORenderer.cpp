@@ -1,6 +1,6 @@
-#include "FBORenderer.h"
+#include "component/FBORenderer.h"
 
-#include "OpenGLItem.h"
+#include "component/OpenGLItem.h"
 
 #include <QOpenGLFramebufferObject>
 #include <QQuickWindow>

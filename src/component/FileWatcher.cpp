@@ -1,4 +1,4 @@
-#include "FileWatcher.h"
+#include "component/FileWatcher.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "FpsItem.h"
+#include "component/FpsItem.h"
 
 #include <QQuickWindow>
 

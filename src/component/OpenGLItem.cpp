@@ -1,6 +1,6 @@
-#include "OpenGLItem.h"
+#include "component/OpenGLItem.h"
 
-#include "FBORenderer.h"
+#include "component/FBORenderer.h"
 
 OpenGLItem::OpenGLItem(QQuickItem *parent)
     : QQuickFramebufferObject(parent)

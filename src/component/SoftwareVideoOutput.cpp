@@ -1,6 +1,6 @@
-#include "SoftwareVideoOutput.h"
+#include "component/SoftwareVideoOutput.h"
 
-#include "PictureScaler.h"
+#include "picture/PictureScaler.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>

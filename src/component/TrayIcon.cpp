@@ -1,4 +1,4 @@
-#include "TrayIcon.h"
+#include "component/TrayIcon.h"
 
 #include <QIcon>
 #include <QMenu>

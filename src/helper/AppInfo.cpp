@@ -1,6 +1,6 @@
-#include "AppInfo.h"
+#include "helper/AppInfo.h"
 
-#include "Version.h"
+#include "helper/Version.h"
 
 AppInfo::AppInfo()
 {

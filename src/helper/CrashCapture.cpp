@@ -1,4 +1,4 @@
-#include "CrashCapture.h"
+#include "helper/CrashCapture.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "InitializrHelper.h"
+#include "helper/InitializrHelper.h"
 
-#include "LogCategories.h"
+#include "log/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>

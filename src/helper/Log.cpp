@@ -1,6 +1,6 @@
-#include "Log.h"
+#include "helper/Log.h"
 
-#include "Version.h"
+#include "helper/Version.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

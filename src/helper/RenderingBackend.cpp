@@ -1,6 +1,6 @@
-#include "RenderingBackend.h"
+#include "helper/RenderingBackend.h"
 
-#include "LogCategories.h"
+#include "log/LogCategories.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

@@ -1,4 +1,4 @@
-#include "SettingsHelper.h"
+#include "helper/SettingsHelper.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

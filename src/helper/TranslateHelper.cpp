@@ -1,6 +1,6 @@
-#include "TranslateHelper.h"
+#include "helper/TranslateHelper.h"
 
-#include "SettingsHelper.h"
+#include "helper/SettingsHelper.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
-#include "AudioRecorder.h"
+#include "sound/AudioRecorder.h"
+#include "thread/HandOver.h"
 #include "VoiceService.h"
-#include "helper/HandOver.h"
 
 #include <QAudioDevice>
 #include <QJSEngine>

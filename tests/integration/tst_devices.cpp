@@ -1,8 +1,8 @@
+#include "device/DeviceDH.h"
+#include "device/DeviceHK.h"
+#include "device/WorkDevice.h"
 #include "SdkTestSupport.h"
-#include "DeviceDH.h"
-#include "DeviceHK.h"
-#include "VendorLibrary.h"
-#include "WorkDevice.h"
+#include "vendor/VendorLibrary.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "VendorLibrary.h"
-#include "WorkDevice.h"
+#include "device/WorkDevice.h"
+#include "vendor/VendorLibrary.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

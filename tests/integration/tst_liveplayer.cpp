@@ -1,5 +1,5 @@
-#include "EntityDevice.h"
-#include "LiveChannelPlayer.h"
+#include "device/EntityDevice.h"
+#include "live/LiveChannelPlayer.h"
 #include "SdkTestSupport.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "../fixtures/NetworkFixture.h"
 #include "helper/Application.h"
-#include "helper/Network.h"
-#include "helper/NetworkCache.h"
-#include "helper/NetworkParams.h"
-#include "helper/NetworkType.h"
+#include "helper/network/Network.h"
+#include "helper/network/NetworkCache.h"
+#include "helper/network/NetworkParams.h"
+#include "helper/network/NetworkType.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

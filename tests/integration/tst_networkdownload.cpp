@@ -1,8 +1,8 @@
 #include "../fixtures/NetworkFixture.h"
 #include "helper/Application.h"
-#include "helper/Network.h"
-#include "helper/NetworkCache.h"
-#include "helper/NetworkParams.h"
+#include "helper/network/Network.h"
+#include "helper/network/NetworkCache.h"
+#include "helper/network/NetworkParams.h"
 
 #include <QQmlEngine>
 #include <QTemporaryDir>

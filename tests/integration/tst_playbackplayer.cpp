@@ -1,11 +1,11 @@
-#include "EntityDevice.h"
-#include "LiveChannelPlayer.h"
-#include "PlayBackChannelPlayer.h"
-#include "PlayBackChannel_DH.h"
-#include "PlayBackChannel_HK.h"
+#include "device/EntityDevice.h"
+#include "device/WorkDevice.h"
+#include "live/LiveChannelPlayer.h"
+#include "playback/PlayBackChannel_DH.h"
+#include "playback/PlayBackChannel_HK.h"
+#include "playback/PlayBackChannelPlayer.h"
 #include "SdkTestSupport.h"
 #include "Wire.h"
-#include "WorkDevice.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>

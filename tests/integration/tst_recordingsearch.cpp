@@ -1,6 +1,6 @@
-#include "EntityDevice.h"
-#include "PlayBackChannelPlayer.h"
-#include "RecordingSearch.h"
+#include "device/EntityDevice.h"
+#include "playback/PlayBackChannelPlayer.h"
+#include "playback/RecordingSearch.h"
 #include "SdkTestSupport.h"
 
 #include <QSignalSpy>

@@ -2,9 +2,9 @@
 // database that outlives a restart unless asked to start fresh.
 
 #include "ControlEndpoint.h"
-#include "LiveChannelPlayer.h"
-#include "VendorLibrary.h"
-#include "VoiceMessage.h"
+#include "live/LiveChannelPlayer.h"
+#include "sound/VoiceMessage.h"
+#include "vendor/VendorLibrary.h"
 
 #include <QCryptographicHash>
 #include <QDir>

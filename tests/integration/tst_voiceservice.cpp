@@ -1,4 +1,4 @@
-#include "VoiceMessage.h"
+#include "sound/VoiceMessage.h"
 #include "VoiceService.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RecorderFarm.h"
 #include "Recorder.h"
+#include "RecorderFarm.h"
 #include "SimBackend.h"
 
 #include <QObject>

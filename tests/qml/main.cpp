@@ -1,5 +1,8 @@
 #include "CriticalMessages.h"
 #include "GuiWatchdog.h"
+#include "helper/Application.h"
+#include "helper/RenderingBackend.h"
+#include "helper/SettingsHelper.h"
 #include "ImageProbe.h"
 #include "LoopbackServer.h"
 #include "RouterExit.h"
@@ -7,10 +10,7 @@
 #include "SimRecorderFarm.h"
 #include "SimVoice.h"
 #include "TestFiles.h"
-#include "VendorLibrary.h"
-#include "helper/Application.h"
-#include "helper/RenderingBackend.h"
-#include "helper/SettingsHelper.h"
+#include "vendor/VendorLibrary.h"
 
 #include <QApplication>
 #include <QFileInfo>

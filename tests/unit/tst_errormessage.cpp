@@ -1,4 +1,4 @@
-#include "ErrorMessage.h"
+#include "vendor/ErrorMessage.h"
 
 #include <QHash>
 #include <QList>

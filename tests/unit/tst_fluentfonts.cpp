@@ -1,5 +1,5 @@
-#include "FluTextStyle.h"
 #include "FluentIcons.h"
+#include "FluTextStyle.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

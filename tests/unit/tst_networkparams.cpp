@@ -1,7 +1,7 @@
-#include "helper/FluDownloadParam.h"
-#include "helper/Network.h"
-#include "helper/NetworkCache.h"
-#include "helper/NetworkParams.h"
+#include "helper/network/FluDownloadParam.h"
+#include "helper/network/Network.h"
+#include "helper/network/NetworkCache.h"
+#include "helper/network/NetworkParams.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "PictureFrame.h"
-#include "PicturePool.h"
-#include "VideoFrameWorker.h"
-#include "helper/HandOver.h"
+#include "picture/PictureFrame.h"
+#include "picture/PicturePool.h"
+#include "picture/VideoFrameWorker.h"
+#include "thread/HandOver.h"
 
 #include <QThread>
 #include <QVideoSink>

@@ -1,4 +1,4 @@
-#include "helper/QueuedCall.h"
+#include "thread/QueuedCall.h"
 
 #include <QThread>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "PictureScaler.h"
 #include "component/SoftwareVideoOutput.h"
 #include "helper/RenderingBackend.h"
+#include "picture/PictureScaler.h"
 
 #include <QQuickView>
 #include <QVideoFrameFormat>

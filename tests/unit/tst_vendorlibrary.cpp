@@ -1,7 +1,7 @@
-#include "DHNetSdk.h"
-#include "DHPlaySdk.h"
-#include "HCNetSdk.h"
-#include "PlayCtrlSdk.h"
+#include "vendor/DHNetSdk.h"
+#include "vendor/DHPlaySdk.h"
+#include "vendor/HCNetSdk.h"
+#include "vendor/PlayCtrlSdk.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "VideoFrameWorker.h"
-#include "helper/HandOver.h"
+#include "picture/VideoFrameWorker.h"
+#include "thread/HandOver.h"
 
 #include <QSemaphore>
 #include <QThread>

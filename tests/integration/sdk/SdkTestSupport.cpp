@@ -1,8 +1,8 @@
 #include "SdkTestSupport.h"
 
-#include "EntityDevice.h"
+#include "device/EntityDevice.h"
 
-#include "VendorLibrary.h"
+#include "vendor/VendorLibrary.h"
 
 #include <dhnetsdk.h>
 #include <dhplay.h>

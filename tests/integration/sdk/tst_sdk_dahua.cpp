@@ -1,7 +1,7 @@
 #include "SdkTestSupport.h"
 
-#include "DHNetSdk.h"
-#include "DHPlaySdk.h"
+#include "vendor/DHNetSdk.h"
+#include "vendor/DHPlaySdk.h"
 #include "Wire.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "SdkTestSupport.h"
 
-#include "HCNetSdk.h"
-#include "PlayCtrlSdk.h"
+#include "vendor/HCNetSdk.h"
+#include "vendor/PlayCtrlSdk.h"
 #include "Wire.h"
 
 #include <QtTest>

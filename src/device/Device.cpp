@@ -1,0 +1,61 @@
+#include "device/Device.h"
+
+namespace Talvenix {
+
+Device::Device(const EntityDevice &entity)
+    : nvrId(entity.nvrId)
+    , entity(entity)
+    , devicetype(entity.devicetype)
+{
+}
+
+Device::~Device() = default;
+
+void Device::OpenDevice(const OpenCallback &, int) {}
+
+void Device::SetReleaseCallback(ReleaseCallback callback)
+{
+    m_release = std::move(callback);
+}
+
+void Device::CloseDevice() {}
+void Device::PtzControl(int, int, int, int) {}
+void Device::PtzPreset(int, int, int) {}
+void Device::PtzCruise(int, int, int) {}
+
+void Device::AddLiveUser(QString cameraId) { addUser(m_liveUsers, cameraId); }
+void Device::RemoveLiveUser(QString cameraId) { removeUser(m_liveUsers, cameraId); }
+void Device::AddPlaybackUser(QString cameraId) { addUser(m_playbackUsers, cameraId); }
+void Device::RemovePlaybackUser(QString cameraId) { removeUser(m_playbackUsers, cameraId); }
+
+void Device::addUser(QMap<QString, QString> &users, const QString &cameraId)
+{
+    QMutexLocker lock(&m_userLock);
+    users.insert(cameraId, cameraId);
+}
+
+void Device::removeUser(QMap<QString, QString> &users, const QString &cameraId)
+{
+    QMutexLocker lock(&m_userLock);
+    if (!users.remove(cameraId))
+        return;
+    const bool lastUser = m_liveUsers.isEmpty() && m_playbackUsers.isEmpty();
+    lock.unlock();
+    if (lastUser)
+        CloseDevice();
+}
+
+void Device::clearUsers()
+{
+    QMutexLocker lock(&m_userLock);
+    m_liveUsers.clear();
+    m_playbackUsers.clear();
+}
+
+void Device::runReleaseCallback()
+{
+    if (m_release)
+        m_release();
+}
+
+} // namespace Talvenix

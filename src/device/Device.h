@@ -1,0 +1,65 @@
+#pragma once
+
+#include "device/connectResult.h"
+#include "device/EntityDevice.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace Talvenix {
+
+// One logged-in session with a recorder, shared by all live and playback channels of
+// it. Channels count as users by camera id; the last one to leave closes the session.
+class Device : public QObject, public std::enable_shared_from_this<Device>
+{
+    Q_OBJECT
+public:
+    using OpenCallback = std::function<void(bool, const connectResult &)>;
+    using ReleaseCallback = std::function<void()>;
+
+    explicit Device(const EntityDevice &entity);
+    ~Device() override;
+
+    bool isLogin = false;
+    int64_t lUserID = -1;
+    const QString nvrId;
+    const EntityDevice entity;
+    const qint32 devicetype;
+
+Q_SIGNALS:
+    void LoginResult(bool isLogin, int64_t lUserID, QString msg = QString());
+
+public Q_SLOTS:
+    // Starts the login; the outcome reaches the callback later, on this object's thread.
+    virtual void OpenDevice(const OpenCallback &callback, int waitSeconds);
+    virtual void SetReleaseCallback(ReleaseCallback callback);
+    virtual void CloseDevice();
+    virtual void PtzControl(int direction, int action, int speed, int channel);
+    virtual void PtzPreset(int presetIndex, int action, int channel);
+    virtual void PtzCruise(int cruiseIndex, int action, int channel);
+    virtual void AddLiveUser(QString cameraId);
+    virtual void RemoveLiveUser(QString cameraId);
+    virtual void AddPlaybackUser(QString cameraId);
+    virtual void RemovePlaybackUser(QString cameraId);
+
+protected:
+    // Empties both user sets; the vendor sessions call it when they close.
+    void clearUsers();
+    void runReleaseCallback();
+
+private:
+    void addUser(QMap<QString, QString> &users, const QString &cameraId);
+    void removeUser(QMap<QString, QString> &users, const QString &cameraId);
+
+    // Both vendors keep their users alike, so the bookkeeping lives here once.
+    QMutex m_userLock;
+    QMap<QString, QString> m_liveUsers;
+    QMap<QString, QString> m_playbackUsers;
+    ReleaseCallback m_release;
+};
+
+} // namespace Talvenix

@@ -1,8 +1,0 @@
-#include "FluDownloadParam.h"
-
-FluDownloadParam::FluDownloadParam(const QString &destPath, bool append, QObject *parent)
-    : QObject(parent)
-    , m_destPath(destPath)
-    , m_append(append)
-{
-}

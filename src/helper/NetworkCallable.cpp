@@ -1,6 +1,0 @@
-#include "NetworkCallable.h"
-
-NetworkCallable::NetworkCallable(QObject *parent)
-    : QObject(parent)
-{
-}

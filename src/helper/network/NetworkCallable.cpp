@@ -1,0 +1,6 @@
+#include "helper/network/NetworkCallable.h"
+
+NetworkCallable::NetworkCallable(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,93 @@
+#include "helper/network/NetworkCaller.h"
+
+#include "helper/network/NetworkParams.h"
+
+#include <QMutexLocker>
+#include <QNetworkReply>
+#include <QQmlEngine>
+
+std::shared_ptr<NetworkCaller> NetworkCaller::create(NetworkCallable *callable, QQmlEngine *engine,
+                                                     QObject *target, NetworkParams *disposable)
+{
+    std::shared_ptr<NetworkCaller> caller(new NetworkCaller(callable, engine, target, disposable));
+    // The connections only hold a weak reference: a signal that fires after the
+    // request is over finds nothing to cancel.
+    const std::weak_ptr<NetworkCaller> weak = caller;
+    auto cancel = [weak] {
+        if (const auto alive = weak.lock())
+            alive->cancel();
+    };
+    if (target)
+        caller->m_targetConnection = QObject::connect(target, &QObject::destroyed, cancel);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        caller->m_quitConnection = QObject::connect(app, &QCoreApplication::aboutToQuit, cancel);
+    return caller;
+}
+
+NetworkCaller::NetworkCaller(NetworkCallable *callable, QQmlEngine *engine, QObject *target,
+                             NetworkParams *disposable)
+    : m_callable(callable)
+    , m_engine(engine)
+    , m_bound(target != nullptr)
+    , m_disposable(disposable)
+{
+}
+
+NetworkCaller::~NetworkCaller()
+{
+    QObject::disconnect(m_targetConnection);
+    QObject::disconnect(m_quitConnection);
+}
+
+QQmlEngine *NetworkCaller::engineOf(const QObject *object)
+{
+    if (!object)
+        return nullptr;
+    if (QQmlEngine *engine = qmlEngine(object))
+        return engine;
+    return qobject_cast<QQmlEngine *>(qjsEngine(object));
+}
+
+bool NetworkCaller::canDeliver() const
+{
+    return !m_callable.isNull() && (!m_bound || !m_engine.isNull());
+}
+
+bool NetworkCaller::isCancelled() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cancelled;
+}
+
+void NetworkCaller::watch(QNetworkReply *reply)
+{
+    QMutexLocker lock(&m_mutex);
+    m_reply = reply;
+    if (m_cancelled)
+        QueuedCall::post(reply, [reply] { reply->abort(); });
+}
+
+void NetworkCaller::unwatch()
+{
+    QMutexLocker lock(&m_mutex);
+    m_reply = nullptr;
+}
+
+void NetworkCaller::releaseParams() const
+{
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QueuedCall::post(app, [params = m_disposable] {
+            if (params)
+                params->deleteLater();
+        });
+    }
+}
+
+void NetworkCaller::cancel()
+{
+    QMutexLocker lock(&m_mutex);
+    m_cancelled = true;
+    // Queued: the reply belongs to the pool thread, whose event loop aborts it.
+    if (m_reply)
+        QueuedCall::post(m_reply, [reply = m_reply] { reply->abort(); });
+}

@@ -1,0 +1,116 @@
+#include "helper/network/NetworkDownloadTask.h"
+
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+NetworkDownloadTask::NetworkDownloadTask(std::shared_ptr<NetworkCaller> caller, NetworkParams::Values values,
+                                         Network::Settings settings)
+    : NetworkTask(std::move(caller), std::move(values), std::move(settings))
+    , m_destPath(m_values.download->destPath)
+    , m_append(m_values.download->append)
+    , m_destination(m_destPath)
+    , m_record(m_cache.filePath(m_key))
+{
+}
+
+void NetworkDownloadTask::run()
+{
+    m_caller->deliver(&NetworkCallable::start);
+    const std::optional<NetworkCache::Record> record = resumableRecord();
+    if (!alreadyComplete(record))
+        transfer(record);
+    finish();
+}
+
+std::optional<NetworkCache::Record> NetworkDownloadTask::resumableRecord() const
+{
+    if (!m_append || !QFileInfo::exists(m_destPath))
+        return std::nullopt;
+    QFile file(m_record.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return NetworkCache::decodeRecord(file.readAll());
+}
+
+bool NetworkDownloadTask::alreadyComplete(const std::optional<NetworkCache::Record> &record) const
+{
+    if (!record || record->fileSize != record->contentLength
+        || QFileInfo(m_destPath).size() != record->contentLength)
+        return false;
+    m_caller->deliver(&NetworkCallable::downloadProgress, qlonglong(record->fileSize), qlonglong(record->contentLength));
+    m_caller->deliver(&NetworkCallable::success, m_destPath);
+    return true;
+}
+
+void NetworkDownloadTask::transfer(const std::optional<NetworkCache::Record> &record)
+{
+    QNetworkRequest request = baseRequest();
+    if (!openFiles(record, request))
+        return;
+
+    const std::unique_ptr<QNetworkAccessManager> manager = createManager();
+    const std::unique_ptr<QNetworkReply> reply(manager->get(request));
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, [this, raw = reply.get()] { writeChunk(*raw); });
+    waitFor(*manager, reply.get());
+    writeChunk(*reply);
+
+    const int status = statusOf(*reply);
+    // A resumed transfer answers 206; either way only a body that arrived whole counts.
+    if ((status == 200 || status == 206) && reply->error() == QNetworkReply::NoError)
+        m_caller->deliver(&NetworkCallable::success, m_destPath);
+    else
+        m_caller->deliver(&NetworkCallable::error, status, reply->errorString(), m_destPath);
+    printRequestEndLog(m_destPath);
+}
+
+bool NetworkDownloadTask::openFiles(const std::optional<NetworkCache::Record> &record, QNetworkRequest &request)
+{
+    m_resuming = record && QFileInfo(m_destPath).size() == record->fileSize;
+    if (m_resuming) {
+        m_offset = record->fileSize;
+        request.setRawHeader("Range", QByteArray("bytes=") + QByteArray::number(m_offset) + '-');
+    }
+    const QIODevice::OpenMode mode = m_resuming ? QIODevice::Append : QIODevice::Truncate;
+    if (!m_destination.open(QIODevice::WriteOnly | mode)) {
+        failLocally(QStringLiteral("device not open"));
+        return false;
+    }
+    // Opened without truncating: until a good chunk replaces it, the record of the
+    // last run stays, so an error answer does not throw away what is on disk.
+    if (m_append && !m_record.open(QIODevice::ReadWrite)) {
+        failLocally(QStringLiteral("cache file device not open"));
+        return false;
+    }
+    return true;
+}
+
+void NetworkDownloadTask::writeChunk(QNetworkReply &reply)
+{
+    const int status = statusOf(reply);
+    // An error page is not part of the file, and must not move the record on.
+    if (reply.error() != QNetworkReply::NoError || (status != 200 && status != 206) || !reply.bytesAvailable())
+        return;
+    if (m_resuming && status == 200) {
+        // The server ignored the range and sends the whole file: appending it
+        // would corrupt what is on disk.
+        m_destination.resize(0);
+        m_offset = 0;
+        m_resuming = false;
+    }
+    const qint64 total = m_offset + reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    m_destination.write(reply.readAll());
+    m_destination.flush();
+    if (m_record.isOpen()) {
+        m_record.resize(0);
+        m_record.seek(0);
+        m_record.write(NetworkCache::encodeRecord({m_destination.size(), total, QString::fromUtf8(reply.rawHeader("ETag"))}));
+        m_record.flush();
+    }
+    m_caller->deliver(&NetworkCallable::downloadProgress, qlonglong(m_destination.size()), qlonglong(total));
+}
+
+void NetworkDownloadTask::failLocally(const QString &errorString) const
+{
+    m_caller->deliver(&NetworkCallable::error, -1, errorString, QString());
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "device/Device.h"
+#include "device/EntityCamera.h"
+#include "device/EntityDevice.h"
+#include "picture/PictureFrame.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QVideoFrame>
+
+#include <memory>
+
+namespace Talvenix {
+
+// The live stream of one camera channel, from the player's start to its stop. The
+// vendor classes open the SDK stream and decode it; this class waits for the session.
+class LiveChannel : public QObject, public std::enable_shared_from_this<LiveChannel>
+{
+    Q_OBJECT
+public:
+    LiveChannel(const EntityDevice &entity, const EntityCamera &camera, bool mainStream);
+    ~LiveChannel() override;
+
+    // Where the vendor's decoder callbacks put this channel's pictures (any thread).
+    PicturePool &pictures() { return m_pictures; }
+
+Q_SIGNALS:
+    void ShowVideoFrame(QVideoFrame frame);
+    void ShowAudioFrame(QByteArray audioData, int sampleRate, int channels);
+    void showMessage(bool isShow, QString Msg);
+
+public Q_SLOTS:
+    virtual bool stop();
+    virtual bool start();
+    virtual bool openSound();
+    virtual bool closeSound();
+    virtual void attachDevice(std::shared_ptr<Device> device);
+    virtual void releaseDevice();
+
+protected:
+    // The first login result only; a success posts openRealPlay to this channel.
+    void onLoginResult(bool ok, int64_t lUserID, const QString &message);
+    virtual void openRealPlay() = 0;
+    void forgetPendingLogin();
+    // A broken stream being opened again, and its return: the words of the Hikvision
+    // library's own reports, so that panes of every vendor read alike.
+    static QString reconnectingText();
+    static QString reconnectedText();
+
+    const bool m_mainStream;
+    const EntityCamera m_camera;
+    const EntityDevice m_entity;
+    std::shared_ptr<Device> m_device;
+    int64_t m_loginHandle = -1;
+
+private:
+    QMetaObject::Connection m_pendingLogin;
+    PicturePool m_pictures;
+};
+
+} // namespace Talvenix

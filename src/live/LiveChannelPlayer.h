@@ -1,0 +1,77 @@
+#pragma once
+
+#include "picture/FrameWorkerThread.h"
+#include "sound/PcmOutput.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <memory>
+
+namespace Talvenix {
+
+class Device;
+class LiveChannel;
+
+// What a QML pane creates to show one camera live: the vendor channel, its pictures in
+// the pane's video sink (through a frame worker thread), sound, PTZ and screenshots.
+class LiveChannelPlayer : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("QML.Element", "auto")
+    Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    // False while nobody sees the pane: its pictures then go to no sink.
+    Q_PROPERTY(bool showsPictures READ showsPictures WRITE setShowsPictures NOTIFY showsPicturesChanged)
+public:
+    explicit LiveChannelPlayer(QObject *parent = nullptr);
+    ~LiveChannelPlayer() override;
+
+    QVideoSink *videoSink() const { return m_videoSink; }
+    void setVideoSink(QVideoSink *sink);
+    bool showsPictures() const { return m_frames.picturesWanted(); }
+    void setShowsPictures(bool shows);
+
+    Q_INVOKABLE void start(QString nvrId, QString cameraId, int devicetype, QString ip, int port, QString username,
+                           QString pwd, int channel, bool MainStream = false);
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void openSound();
+    Q_INVOKABLE void closeSound();
+    Q_INVOKABLE void ptzControl(int direction, int action, int speed = 4);
+    Q_INVOKABLE void ptzPreset(int presetIndex, int action);
+    Q_INVOKABLE void ptzCruise(int cruiseIndex, int action);
+    Q_INVOKABLE bool takeScreenshot(QString filepath);
+    Q_INVOKABLE QString takeScreenshotWithPath(QString filename);
+
+Q_SIGNALS:
+    void videoSinkChanged();
+    void showsPicturesChanged();
+    void errorMessage(QString msg);
+    void showMessage(bool isShow, QString msg);
+
+private Q_SLOTS:
+    void handleAudioFrame(QByteArray audioData, int sampleRate, int channels);
+
+private:
+    void handleVideoFrame(const QVideoFrame &frame);
+    std::shared_ptr<Device> loggedInSession() const;
+
+    QPointer<QVideoSink> m_videoSink;
+    QVideoFrame m_lastFrame;
+    bool m_playing = false;
+    QString m_ip;
+    int m_port = 0;
+    QString m_username;
+    QString m_pwd;
+    int m_channel = -1;
+    int m_devicetype = 0;
+    QString m_nvrId;
+    QString m_cameraId;
+    std::unique_ptr<LiveChannel> m_liveChannel;
+    FrameWorkerThread m_frames;
+    PcmOutput m_sound;
+    bool m_soundOpen = false;
+};
+
+} // namespace Talvenix

@@ -1,0 +1,106 @@
+#include "live/LiveChannel_HK.h"
+
+#include "thread/QueuedCall.h"
+#include "vendor/ErrorMessage.h"
+#include "vendor/HCNetSdk.h"
+#include "vendor/HKExceptionRouter.h"
+
+#include <cstring>
+
+namespace Talvenix {
+
+namespace {
+
+QString hikError()
+{
+    return ErrorMessage::getHKErrorMessage(int(HCNetSdk::instance().lastError()));
+}
+
+} // namespace
+
+LiveChannel_HK::LiveChannel_HK(const EntityDevice &entity, const EntityCamera &camera, bool mainStream)
+    : LiveChannel(entity, camera, mainStream)
+{
+}
+
+LiveChannel_HK::~LiveChannel_HK()
+{
+    // Callbacks find channels through the registry; none may find a deleted one.
+    if (m_realHandle >= 0 || m_decoder.isOpen())
+        stop();
+}
+
+bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
+{
+    return Callbacks::use(handle, [type](LiveChannel_HK &channel) {
+        const QString text = HKExceptionRouter::text(type, HKExceptionRouter::Stream::Live);
+        // Once the library has the stream back, the pictures say so: an error text left
+        // over them would claim a fault that is gone.
+        if (HKExceptionRouter::isRecovery(type))
+            QueuedCall::emitSignal(&channel, &LiveChannel::showMessage, false, text);
+        else
+            QueuedCall::emitSignal(&channel, &LiveChannel::showMessage, true, tr("错误:") + text);
+    });
+}
+
+void LiveChannel_HK::openRealPlay()
+{
+    NET_DVR_PREVIEWINFO preview;
+    std::memset(&preview, 0, sizeof preview);
+    preview.lChannel = m_camera.channel;
+    preview.dwStreamType = m_mainStream ? 0 : 1;
+    preview.dwDisplayBufNum = 1;
+    const LONG handle = HCNetSdk::instance().realPlayV40(LONG(m_loginHandle), &preview, Callbacks::onStreamData, this);
+    if (handle == -1) {
+        Q_EMIT showMessage(true, tr("播放失败:") + hikError());
+        return;
+    }
+    m_realHandle = handle;
+    Callbacks::add(handle, this);
+    HKExceptionRouter::install(&LiveChannel_HK::reportException);
+    Q_EMIT showMessage(false, QString());
+}
+
+// A stream header may arrive before realPlayV40 has returned the handle; the channel
+// is the user value, so it adopts the handle then instead of losing its decoder.
+bool LiveChannel_HK::ownsStream(qint32 realHandle)
+{
+    qint32 expected = -1;
+    return !m_decoder.isHalted()
+           && (m_realHandle == realHandle || m_realHandle.compare_exchange_strong(expected, realHandle));
+}
+
+// On the stream's thread: the outcome is shown from the channel's own thread.
+void LiveChannel_HK::openDecoder(BYTE *header, DWORD size)
+{
+    if (m_decoder.open(header, size, Callbacks::onDecoded, Callbacks::userFor(m_realHandle)) != PlayCtrlPort::Failure::None)
+        QueuedCall::emitSignal(this, &LiveChannel::showMessage, true, QStringLiteral("播放失败：") + hikError());
+    else if (size > 0)
+        QueuedCall::emitSignal(this, &LiveChannel::showMessage, false, QString());
+}
+
+bool LiveChannel_HK::stop()
+{
+    m_decoder.halt();
+    const qint32 handle = m_realHandle.exchange(-1);
+    if (handle >= 0) {
+        Callbacks::remove(handle);
+        // Waits for a data callback that is still running.
+        HCNetSdk::instance().stopRealPlay(handle);
+    }
+    m_decoder.close();
+    releaseDevice();
+    return true;
+}
+
+bool LiveChannel_HK::openSound()
+{
+    return m_decoder.openSound();
+}
+
+bool LiveChannel_HK::closeSound()
+{
+    return m_decoder.closeSound();
+}
+
+} // namespace Talvenix
