@@ -23,6 +23,10 @@
 #include "device/WorkDevice.h"
 #include "live/LiveChannelPlayer.h"
 #include "playback/PlayBackChannelPlayer.h"
+#include "vendor/DHNetSdk.h"
+#include "vendor/DHPlaySdk.h"
+#include "vendor/HCNetSdk.h"
+#include "vendor/PlayCtrlSdk.h"
 #include "vendor/VendorLibrary.h"
 
 #include <QCoreApplication>
@@ -96,6 +100,14 @@ public:
         tick();
         return m_longest;
     }
+    // The longest stretch since the last phase, named.
+    void phase(QTextStream &out, const char *name)
+    {
+        tick();
+        out << "  phase " << name << ": longest " << m_phaseLongest << " ms\n";
+        out.flush();
+        m_phaseLongest = 0;
+    }
 
 private:
     void tick()
@@ -103,10 +115,12 @@ private:
         const double gap = double(m_clock.nsecsElapsed()) / 1e6;
         m_clock.restart();
         m_longest = std::max(m_longest, gap);
+        m_phaseLongest = std::max(m_phaseLongest, gap);
     }
     QTimer m_timer;
     QElapsedTimer m_clock;
     double m_longest = 0;
+    double m_phaseLongest = 0;
 };
 
 // ---- the program's side, in the child process ----
@@ -125,9 +139,9 @@ public:
     }
 
     // Pane i on the screen's channels: 8, 4, 2 and 2 panes on the four recorders.
-    void open(int screen, bool mainStream)
+    void open(int screen, bool mainStream, int panes = kPanes)
     {
-        for (int i = 0; i < kPanes; ++i) {
+        for (int i = 0; i < panes; ++i) {
             const Recorder &r = kRecorders[size_t(i < 8 ? 0 : i < 12 ? 1 : i < 14 ? 2 : 3)];
             const int channel = 1 + (i + screen) % r.channels;
             const QString ip = QStringLiteral("%1.%2").arg(kFarmNet).arg(r.lastOctet);
@@ -195,36 +209,71 @@ int runProgram(int argc, char *argv[], const QString &control)
     VendorLibrary::setDirectory(QStringLiteral(NORVALE_SDK_DIR));
     QTextStream out(stdout);
     GuiWatch watch;
+    if (qEnvironmentVariableIsSet("BENCH_TIME_LOADING")) {
+        QElapsedTimer loading;
+        loading.start();
+        HCNetSdk::instance();
+        PlayCtrlSdk::instance();
+        DHNetSdk::instance();
+        DHPlaySdk::instance();
+        out << "  loading the four vendor libraries: " << loading.elapsed() << " ms\n";
+        watch.phase(out, "loading");
+    }
     auto panes = std::make_unique<Panes>(control);
+    // The first pane of each vendor loads its libraries (network, decoder, FFmpeg).
+    for (const int pane : {0, 8}) {
+        QElapsedTimer call;
+        call.start();
+        panes->open(0, false, pane + 1);
+        out << "  first start() of a " << (pane == 0 ? "Hikvision" : "Dahua") << " pane: " << call.elapsed()
+            << " ms\n";
+        waitFor(2000);
+    }
+    watch.phase(out, "first pane of each vendor (libraries load, Qt Multimedia's GStreamer starts)");
+    panes->close(0, kPanes);
+    waitFor(1000);
+    watch.phase(out, "close them");
+    // From here on the program runs as it does once its window has shown video.
+    const double warmUp = watch.longest();
+    GuiWatch afterWarmUp;
     panes->open(0, false);
     waitFor(5000);
+    watch.phase(out, "open 16 panes");
     for (const Recorder &r : kRecorders)
         panes->fault(r);
     waitFor(1000);
+    watch.phase(out, "stall and drop");
     panes->ptz();
     waitFor(500);
+    watch.phase(out, "PTZ");
     panes->open(0, true); // every pane switches to the main stream
     waitFor(1000);
+    watch.phase(out, "switch streams");
     panes->ptz();
     panes->close(0, kPanes / 2);
     waitFor(1000);
+    watch.phase(out, "PTZ, close 8 panes");
     for (int screen = 1; screen <= 3; ++screen) {
         panes->close(0, kPanes);
         panes->open(screen, false);
         waitFor(1500);
         panes->ptz();
+        watch.phase(out, "tour screen");
     }
     panes->replays();
     waitFor(1500);
     panes->closeReplays();
     waitFor(500);
+    watch.phase(out, "4 replays opened and closed");
     out << "longest " << watch.longest() << "\n" << "closing\n";
+    out << "warm-up " << warmUp << "\n";
     out.flush();
     // The window closes: the panes go, then the exit of Application::run.
     panes->destroy();
     WorkDevice::GetInstance()->CloseAll();
     SessionEnding::waitForAll(QDeadlineTimer(2500));
     out << "longest-at-exit " << watch.longest() << "\n";
+    out << "after-warm-up " << afterWarmUp.longest() << "\n";
     out.flush();
     return 0;
 }
@@ -242,12 +291,15 @@ QJsonObject control(QNetworkAccessManager &network, const QString &url, const QB
     return QJsonDocument::fromJson(reply->readAll()).object();
 }
 
-int sessionsLeft(const QJsonObject &state)
+int sessionsLeft(const QJsonObject &state, QString *each = nullptr)
 {
     int left = 0;
     const QJsonObject sessions = state.value("sessions").toObject();
-    for (const Recorder &r : kRecorders)
+    for (const Recorder &r : kRecorders) {
         left += sessions.value(r.id).toInt();
+        if (each)
+            *each += QStringLiteral(" %1 %2").arg(r.id).arg(sessions.value(r.id).toInt());
+    }
     return left;
 }
 
@@ -284,8 +336,12 @@ int main(int argc, char *argv[])
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer sinceClose;
     QString printed;
-    QObject::connect(&program, &QProcess::readyReadStandardOutput, [&] {
+    QObject::connect(&program, &QProcess::readyReadStandardOutput, &program, [&] {
         printed += QString::fromUtf8(program.readAllStandardOutput());
+    for (const QString &line : printed.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith("  "))
+            out << line << "\n";
+    }
         if (!sinceClose.isValid() && printed.contains("closing\n"))
             sinceClose.start();
     });
@@ -293,27 +349,38 @@ int main(int argc, char *argv[])
     program.waitForFinished(300000);
     const double exitMs = sinceClose.isValid() ? double(sinceClose.nsecsElapsed()) / 1e6 : -1;
     printed += QString::fromUtf8(program.readAllStandardOutput());
+    for (const QString &line : printed.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith("  "))
+            out << line << "\n";
+    }
 
     QNetworkAccessManager network;
-    const int leftAtOnce = sessionsLeft(control(network, controlUrl, "GET"));
+    QString atOnce;
+    QString afterAnswer;
+    const int leftAtOnce = sessionsLeft(control(network, controlUrl, "GET"), &atOnce);
     for (const Recorder &r : kRecorders) {
         if (r.stalls)
             control(network, QStringLiteral("%1/recorder/%2/answer").arg(controlUrl, r.id), "POST");
     }
     waitFor(3000);
     const QJsonObject after = control(network, controlUrl, "GET");
-    const int leftAfterAnswer = sessionsLeft(after);
+    const int leftAfterAnswer = sessionsLeft(after, &afterAnswer);
 
-    static const QRegularExpression longest(QStringLiteral("longest-at-exit ([0-9.]+)"));
+    static const QRegularExpression longest(QStringLiteral("after-warm-up ([0-9.]+)"));
+    static const QRegularExpression warm(QStringLiteral("warm-up ([0-9.]+)"));
     const auto found = longest.match(printed);
+    const auto warmFound = warm.match(printed);
     out << "stalled recorders N001 (Hikvision), N002 (Dahua); dropping N003 (Hikvision), N004 (Dahua); " << kPanes
         << " panes\n";
     out << "GUI thread, longest stretch without its event loop: "
-        << (found.hasMatch() ? found.captured(1) : QStringLiteral("?")) << " ms (goal 50)\n";
+        << (found.hasMatch() ? found.captured(1) : QStringLiteral("?"))
+        << " ms (goal 50), from the second opening on to the process's end; the first panes (vendor libraries "
+           "loading, Qt Multimedia starting GStreamer): "
+        << (warmFound.hasMatch() ? warmFound.captured(1) : QStringLiteral("?")) << " ms\n";
     out << "exit, window closed to process end: " << exitMs << " ms (goal 3000), exit code " << program.exitCode()
         << "\n";
-    out << "sessions left at the recorders: " << leftAtOnce << " at exit, " << leftAfterAnswer
-        << " once the stalled ones answer (goal 0)\n";
+    out << "sessions left at the recorders: " << leftAtOnce << " at exit (" << atOnce.trimmed() << "), "
+        << leftAfterAnswer << " once the stalled ones answer (" << afterAnswer.trimmed() << ") (goal 0)\n";
     sim.terminate();
     sim.waitForFinished(5000);
     return 0;

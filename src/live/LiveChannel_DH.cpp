@@ -58,8 +58,10 @@ void LiveChannel_DH::startOpening(bool reopening)
 {
     const LLONG login = m_loginHandle;
     const int channel = qMax(0, m_camera.channel);
+    // The opening holds the channel, and with it its share of the session, until a stream
+    // that opens late is stopped: the session's logout must not stop it meanwhile.
     m_opening = Opening::start(
-        this, nullptr,
+        this, weak_from_this().lock(),
         [login, channel] {
             const DHNetSdk &sdk = DHNetSdk::instance();
             const LLONG handle = sdk.realPlay(login, channel, nullptr, 0);
@@ -154,8 +156,12 @@ bool LiveChannel_DH::reopen(int64_t login)
 bool LiveChannel_DH::stop()
 {
     m_recovery.halt();
+    // A channel with an opening on its way lets its session go as it ends (see
+    // startOpening).
+    const bool opening = m_opening != nullptr;
     closeStream();
-    releaseDevice();
+    if (!opening)
+        releaseDevice();
     return true;
 }
 

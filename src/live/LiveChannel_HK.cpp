@@ -104,10 +104,11 @@ bool LiveChannel_HK::stop()
     m_decoder.halt();
     if (const auto opening = std::exchange(m_opening, nullptr)) {
         // The opening thread owns a stream still on its way (a data callback may have
-        // adopted its handle): it stops it, and the decoder closes once the channel goes.
+        // adopted its handle): it stops it. The opening holds this channel until then,
+        // and the channel's end closes the decoder and lets the session go: the session's
+        // logout must not stop that stream under the opening thread.
         opening->abandon();
         m_realHandle = -1;
-        releaseDevice();
         return true;
     }
     const qint32 handle = m_realHandle.exchange(-1);

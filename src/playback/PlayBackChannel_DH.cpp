@@ -193,10 +193,10 @@ bool PlayBackChannel_DH::stop()
     m_recovery.halt();
     if (const auto opening = std::exchange(m_opening, nullptr)) {
         // The opening thread stops a replay that opens now (its data may have been
-        // adopted already); the port closes once the channel goes.
+        // adopted already); the port closes and the session goes with the channel,
+        // which the opening holds until then.
         opening->abandon();
         m_playHandle = -1;
-        releaseDevice();
         Q_EMIT playbackStateChanged(QStringLiteral("Stopped"));
         return true;
     }

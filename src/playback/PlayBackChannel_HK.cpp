@@ -106,8 +106,10 @@ void PlayBackChannel_HK::openPlayback()
 
     // The recorder is asked on an opening thread: both calls wait on it.
     const LONG login = LONG(m_loginId);
+    // The opening holds the channel, and with it its share of the session, until a replay
+    // that opens late is stopped: the session's logout must not stop it meanwhile.
     m_opening = Opening::start(
-        this, nullptr,
+        this, weak_from_this().lock(),
         [login, request]() mutable {
             const HCNetSdk &sdk = HCNetSdk::instance();
             Opened opened;
@@ -181,9 +183,9 @@ bool PlayBackChannel_HK::stop()
     markStopped();
     if (const auto opening = std::exchange(m_opening, nullptr)) {
         // The opening thread stops a replay that opens now; no data reached this channel.
+        // The session goes with the channel, after that (see openPlayback).
         opening->abandon();
         Q_EMIT playbackStateChanged(QStringLiteral("Stopped"));
-        releaseDevice();
         return true;
     }
     const qint32 handle = m_playHandle;
