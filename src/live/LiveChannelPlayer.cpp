@@ -5,6 +5,9 @@
 #include "live/LiveChannel_DH.h"
 #include "live/LiveChannel_HK.h"
 #include "picture/Screenshot.h"
+#include "thread/QueuedCall.h"
+
+#include <QCoreApplication>
 
 namespace Talvenix {
 
@@ -132,7 +135,7 @@ void LiveChannelPlayer::ptzControl(int direction, int action, int speed)
     const auto device = loggedInSession();
     if (!device)
         return;
-    m_ptz->post(device->ptzRequest(direction, action, speed, m_channel));
+    sendPtz(device, device->ptzRequest(direction, action, speed, m_channel));
     if (action == kPtzPress) {
         m_heldPtz = HeldPtz{direction, speed};
     } else if (action == kPtzRelease && m_heldPtz && m_heldPtz->direction == direction) {
@@ -148,7 +151,31 @@ void LiveChannelPlayer::releaseHeldPtz()
     if (!held)
         return;
     if (const auto device = loggedInSession())
-        m_ptz->post(device->ptzRequest(held->direction, kPtzRelease, held->speed, m_channel));
+        sendPtz(device, device->ptzRequest(held->direction, kPtzRelease, held->speed, m_channel));
+}
+
+// While requests wait in the lane, the lane is a user of the session of its own: the pane
+// may close meanwhile, and its last requests (a release above all) must still find the
+// login. The hold lets the session go on the GUI thread once the last of them is sent.
+void LiveChannelPlayer::sendPtz(const std::shared_ptr<Device> &device, std::function<void()> request)
+{
+    if (!request)
+        return;
+    std::shared_ptr<void> hold = m_ptzHold.lock();
+    if (!hold || m_ptzHoldSession.lock() != device) {
+        const QString key = QStringLiteral("%1/ptz/%2/%3").arg(m_cameraId).arg(quintptr(this)).arg(++m_ptzHolds);
+        device->AddLiveUser(key);
+        hold = std::shared_ptr<void>(nullptr, [device, key](void *) {
+            if (QCoreApplication *application = QCoreApplication::instance())
+                QueuedCall::post(application, [device, key] { device->RemoveLiveUser(key); });
+        });
+        m_ptzHold = hold;
+        m_ptzHoldSession = device;
+    }
+    m_ptz->post([request = std::move(request), hold = std::move(hold)]() mutable {
+        request();
+        hold.reset();
+    });
 }
 
 void LiveChannelPlayer::ptzPreset(int presetIndex, int action)

@@ -8,6 +8,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,7 @@ private:
     void handleVideoFrame(const QVideoFrame &frame);
     std::shared_ptr<Device> loggedInSession() const;
     void releaseHeldPtz();
+    void sendPtz(const std::shared_ptr<Device> &device, std::function<void()> request);
 
     struct HeldPtz
     {
@@ -81,6 +83,9 @@ private:
     std::shared_ptr<LiveChannel> m_liveChannel;
     const std::shared_ptr<PtzLane> m_ptz;
     std::optional<HeldPtz> m_heldPtz;
+    std::weak_ptr<void> m_ptzHold;
+    std::weak_ptr<Device> m_ptzHoldSession;
+    int m_ptzHolds = 0;
     FrameWorkerThread m_frames;
     PcmOutput m_sound;
     bool m_soundOpen = false;

@@ -364,6 +364,29 @@ private Q_SLOTS:
         pane.close();
     }
 
+    // Fault 2: PTZ requests of a pane arrive in the order they were made, and a direction
+    // still held when the pane closes is stopped.
+    void ptzKeepsItsOrderAndEndsWithThePane_data() { addVendors(); }
+    void ptzKeepsItsOrderAndEndsWithThePane()
+    {
+        QFETCH(int, vendor);
+        Pane pane(false);
+        pane.start(vendor, nextNvr(), "CAM-ptz-order", port());
+        QTRY_VERIFY_WITH_TIMEOUT(pane.frames() >= 3, 20000);
+        const size_t before = m_recorder->ptzCommands().size();
+        for (int round = 0; round < 5; ++round) {
+            pane.ptz(round % 4, 0);
+            pane.ptz(round % 4, 1);
+        }
+        pane.ptz(3, 0); // held as the pane closes
+        pane.close();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->ptzCommands().size(), before + 12, 10000);
+        const std::vector<NorvaleSim::PtzCommand> sent = m_recorder->ptzCommands();
+        for (size_t i = before; i < sent.size(); ++i)
+            QCOMPARE(sent[i].stop, (i - before) % 2 == 1);
+        QCOMPARE(sent.back().command, sent[sent.size() - 2].command);
+    }
+
     // Fault 7: a Dahua replay whose connection drops is opened again, as a Dahua live
     // pane is, and says so in the same words.
     void dahuaReplayRecoversFromADrop()
