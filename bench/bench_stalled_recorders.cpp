@@ -11,7 +11,9 @@
 // waited for as the program's own exit does (Application::run).
 //
 // Printed: the GUI thread's longest stretch without running its event loop (a precise
-// 5 ms timer, the watchdog of the fault journeys), the exit time (from the window's close
+// 5 ms timer, the watchdog of the fault journeys) in each phase and in all, from the
+// second opening to the window's close (the first panes of each vendor load the vendor
+// libraries and start Qt Multimedia's GStreamer, printed apart), the exit time (from the window's close
 // to the end of the process), and the sessions the recorders still hold once the child
 // has gone (read at once, and again after the stalled recorders answer again: a logout
 // sent to a stalled recorder is served when it answers). Goals: 50 ms, 3 s, 0.
@@ -265,15 +267,16 @@ int runProgram(int argc, char *argv[], const QString &control)
     panes->closeReplays();
     waitFor(500);
     watch.phase(out, "4 replays opened and closed");
-    out << "longest " << watch.longest() << "\n" << "closing\n";
+    // The event loop's last stretch ends here: what follows is the exit, timed apart.
     out << "warm-up " << warmUp << "\n";
+    out << "after-warm-up " << afterWarmUp.longest() << "\n";
+    out << "closing\n";
     out.flush();
     // The window closes: the panes go, then the exit of Application::run.
     panes->destroy();
     WorkDevice::GetInstance()->CloseAll();
     SessionEnding::waitForAll(QDeadlineTimer(2500));
-    out << "longest-at-exit " << watch.longest() << "\n";
-    out << "after-warm-up " << afterWarmUp.longest() << "\n";
+
     out.flush();
     return 0;
 }
@@ -338,9 +341,12 @@ int main(int argc, char *argv[])
     QString printed;
     QObject::connect(&program, &QProcess::readyReadStandardOutput, &program, [&] {
         printed += QString::fromUtf8(program.readAllStandardOutput());
+    QStringList shown;
     for (const QString &line : printed.split('\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith("  "))
+        if (line.startsWith("  ") && !shown.contains(line)) {
+            shown << line;
             out << line << "\n";
+        }
     }
         if (!sinceClose.isValid() && printed.contains("closing\n"))
             sinceClose.start();
@@ -349,9 +355,12 @@ int main(int argc, char *argv[])
     program.waitForFinished(300000);
     const double exitMs = sinceClose.isValid() ? double(sinceClose.nsecsElapsed()) / 1e6 : -1;
     printed += QString::fromUtf8(program.readAllStandardOutput());
+    QStringList shown;
     for (const QString &line : printed.split('\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith("  "))
+        if (line.startsWith("  ") && !shown.contains(line)) {
+            shown << line;
             out << line << "\n";
+        }
     }
 
     QNetworkAccessManager network;
@@ -374,8 +383,8 @@ int main(int argc, char *argv[])
         << " panes\n";
     out << "GUI thread, longest stretch without its event loop: "
         << (found.hasMatch() ? found.captured(1) : QStringLiteral("?"))
-        << " ms (goal 50), from the second opening on to the process's end; the first panes (vendor libraries "
-           "loading, Qt Multimedia starting GStreamer): "
+        << " ms (goal 50), from the second opening on to the window's close (the exit is timed below); the first "
+           "panes (vendor libraries loading, Qt Multimedia starting GStreamer): "
         << (warmFound.hasMatch() ? warmFound.captured(1) : QStringLiteral("?")) << " ms\n";
     out << "exit, window closed to process end: " << exitMs << " ms (goal 3000), exit code " << program.exitCode()
         << "\n";
