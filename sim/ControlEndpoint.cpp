@@ -95,11 +95,14 @@ QHttpServerResponse ControlEndpoint::recorder(const QString &id, const QString &
         applied = m_farm->setListening(id, action == QLatin1String("start"));
     else if (action == QLatin1String("drop"))
         applied = m_farm->dropConnections(id);
+    else if (action == QLatin1String("stall") || action == QLatin1String("answer"))
+        applied = m_farm->setStalled(id, action == QLatin1String("stall"));
     else
-        return refused(Status::NotFound, QStringLiteral("unknown recorder action \"%1\": stop, start or drop").arg(action));
+        return refused(Status::NotFound,
+                       QStringLiteral("unknown recorder action \"%1\": stop, start, drop, stall or answer").arg(action));
     if (!applied)
         return refused(Status::Conflict, QStringLiteral("recorder %1 could not listen again").arg(id));
-    return done({{"recorder", id}, {"listening", m_farm->isListening(id)}});
+    return done({{"recorder", id}, {"listening", m_farm->isListening(id)}, {"stalled", m_farm->isStalled(id)}});
 }
 
 QHttpServerResponse ControlEndpoint::setApiFault(const QUrlQuery &query)
@@ -139,11 +142,19 @@ QHttpServerResponse ControlEndpoint::liftVoiceFault()
 QJsonObject ControlEndpoint::state() const
 {
     QJsonObject recorders;
+    QJsonArray stalled;
+    QJsonObject sessions;
     if (m_farm) {
-        for (const QString &id : m_farm->served())
+        for (const QString &id : m_farm->served()) {
             recorders.insert(id, m_farm->isListening(id) ? QStringLiteral("listening") : QStringLiteral("stopped"));
+            if (m_farm->isStalled(id))
+                stalled.append(id);
+            sessions.insert(id, m_farm->sessions(id));
+        }
     }
     return {{"recorders", recorders},
+            {"stalled", stalled},
+            {"sessions", sessions},
             {"api", m_backend.apiFaults().describe()},
             {"voice", m_voice.closesSilently() ? kCloseSilently : QStringLiteral("answers")}};
 }

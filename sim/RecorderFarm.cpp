@@ -121,3 +121,26 @@ bool RecorderFarm::dropConnections(const QString &deviceId)
         found->dropConnections();
     return found != nullptr;
 }
+
+bool RecorderFarm::setStalled(const QString &deviceId, bool stalled)
+{
+    NorvaleSim::Recorder *found = recorder(deviceId);
+    if (!found)
+        return false;
+    found->setStalled(stalled);
+    m_stalled.removeAll(deviceId);
+    if (stalled)
+        m_stalled.append(deviceId);
+    return true;
+}
+
+bool RecorderFarm::isStalled(const QString &deviceId) const
+{
+    return m_stalled.contains(deviceId);
+}
+
+int RecorderFarm::sessions(const QString &deviceId) const
+{
+    NorvaleSim::Recorder *found = recorder(deviceId);
+    return found ? found->sessions() : 0;
+}

@@ -46,8 +46,15 @@ public:
     bool isListening(const QString &deviceId) const;
     // Cuts every connection of the recorder; it goes on listening, logins stay valid.
     bool dropConnections(const QString &deviceId);
+    // Stalled, it accepts connections and answers nothing (requests are held, streams
+    // stand still) until it answers again; held requests are then served.
+    bool setStalled(const QString &deviceId, bool stalled);
+    bool isStalled(const QString &deviceId) const;
+    // Logins the recorder holds.
+    int sessions(const QString &deviceId) const;
 
 private:
     std::map<QString, std::unique_ptr<NorvaleSim::Recorder>> m_recorders;
     QStringList m_stopped;
+    QStringList m_stalled;
 };

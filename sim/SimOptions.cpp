@@ -73,8 +73,12 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
                                           QStringLiteral("Starts with this recorder of the farm stopped (not "
                                                          "listening). Repeatable."),
                                           QStringLiteral("id"));
+    const QCommandLineOption stallRecorder(QStringLiteral("stall-recorder"),
+                                           QStringLiteral("Starts with this recorder of the farm stalled: it accepts "
+                                                          "connections and answers nothing. Repeatable."),
+                                           QStringLiteral("id"));
     parser.addOptions({data, host, apiPort, voicePort, fresh, settings, control, farmNet, noFarm, apiFault, voiceFault,
-                       stopRecorder});
+                       stopRecorder, stallRecorder});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText() + '\n' + parser.helpText();
@@ -113,6 +117,7 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
     }
     farm = !parser.isSet(noFarm);
     stoppedRecorders = parser.values(stopRecorder);
+    stalledRecorders = parser.values(stallRecorder);
     return parseFaults(parser.values(apiFault), parser.value(voiceFault), error);
 }
 

@@ -29,6 +29,7 @@ struct SimOptions
     QList<std::pair<QString, ApiFaults::Fault>> apiFaults;
     bool voiceClosesSilently = false;
     QStringList stoppedRecorders; // brought up, then stopped at once
+    QStringList stalledRecorders; // brought up, then stalled at once
 
     bool helpRequested = false; // the help text is in `error` then, and nothing else is parsed
 

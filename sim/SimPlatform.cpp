@@ -75,6 +75,12 @@ bool SimPlatform::startFarm(const SimOptions &options)
             return false;
         }
     }
+    for (const QString &id : options.stalledRecorders) {
+        if (!m_farm.setStalled(id, true)) {
+            m_error = QStringLiteral("no recorder %1 in the farm to stall").arg(id);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -160,8 +166,10 @@ QString SimPlatform::farmState(const SimDevice &device) const
 {
     if (!device.running)
         return QStringLiteral("offline");
-    if (device.kind == SimDevice::Kind::SoundBox || m_farm.isListening(device.id))
+    if (device.kind == SimDevice::Kind::SoundBox)
         return QStringLiteral("online");
+    if (m_farm.isListening(device.id))
+        return m_farm.isStalled(device.id) ? QStringLiteral("online (stalled)") : QStringLiteral("online");
     if (!m_farmRuns)
         return QStringLiteral("offline (no farm)");
     if (m_farm.recorder(device.id))

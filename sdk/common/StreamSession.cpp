@@ -32,7 +32,8 @@ std::shared_ptr<TcpLink> StreamSession::link() const
 std::string StreamSession::open()
 {
     ConnectResult result;
-    std::shared_ptr<TcpLink> link = TcpLink::connectTo(m_address.host, m_address.port, m_address.timeoutMs, result);
+    std::shared_ptr<TcpLink> link
+        = TcpLink::connectTo(m_address.host, m_address.port, m_address.timeoutMs, result, &m_stopping);
     if (!link)
         return result == ConnectResult::TimedOut ? "timeout" : "unreachable";
     {

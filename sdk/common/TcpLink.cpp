@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace NorvaleWire {
@@ -26,7 +27,7 @@ TcpLink::~TcpLink()
 }
 
 std::unique_ptr<TcpLink> TcpLink::connectTo(const std::string &host, uint16_t port, int timeoutMs,
-                                            ConnectResult &result)
+                                            ConnectResult &result, const std::atomic<bool> *abandon)
 {
     sockaddr_in address {};
     address.sin_family = AF_INET;
@@ -42,8 +43,14 @@ std::unique_ptr<TcpLink> TcpLink::connectTo(const std::string &host, uint16_t po
     }
     int rc = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
     if (rc < 0 && errno == EINPROGRESS) {
+        constexpr int SliceMs = 50;
         pollfd p { fd, POLLOUT, 0 };
-        rc = ::poll(&p, 1, timeoutMs);
+        int waited = 0;
+        do {
+            const int slice = abandon ? std::min(SliceMs, timeoutMs - waited) : timeoutMs;
+            rc = ::poll(&p, 1, std::max(slice, 0));
+            waited += slice;
+        } while (rc == 0 && abandon && !abandon->load() && waited < timeoutMs);
         if (rc == 0) {
             ::close(fd);
             result = ConnectResult::TimedOut;

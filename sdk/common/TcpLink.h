@@ -4,6 +4,7 @@
 
 #include "Wire.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,8 +22,10 @@ public:
     TcpLink(const TcpLink &) = delete;
     TcpLink &operator=(const TcpLink &) = delete;
 
+    // Gives up early once `abandon` (when given) turns true: a stream stopped while it
+    // reconnects does not wait for the connect time.
     static std::unique_ptr<TcpLink> connectTo(const std::string &host, uint16_t port, int timeoutMs,
-                                              ConnectResult &result);
+                                              ConnectResult &result, const std::atomic<bool> *abandon = nullptr);
 
     bool send(const Packet &packet);
     ReadResult receive(Packet &packet, int timeoutMs);

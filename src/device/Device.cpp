@@ -19,7 +19,16 @@ void Device::SetReleaseCallback(ReleaseCallback callback)
 }
 
 void Device::CloseDevice() {}
-void Device::PtzControl(int, int, int, int) {}
+void Device::PtzControl(int direction, int action, int speed, int channel)
+{
+    if (const auto request = ptzRequest(direction, action, speed, channel))
+        request();
+}
+
+std::function<void()> Device::ptzRequest(int, int, int, int) const
+{
+    return {};
+}
 void Device::PtzPreset(int, int, int) {}
 void Device::PtzCruise(int, int, int) {}
 

@@ -13,7 +13,9 @@
 namespace Talvenix {
 
 // One logged-in session with a recorder, shared by all live and playback channels of
-// it. Channels count as users by camera id; the last one to leave closes the session.
+// it. Users count by key (each player and each record search a key of its own); the
+// last one to leave closes the session. Logouts wait on the recorder, so they run on
+// threads of their own (SessionEnding).
 class Device : public QObject, public std::enable_shared_from_this<Device>
 {
     Q_OBJECT
@@ -42,6 +44,9 @@ public Q_SLOTS:
     virtual void PtzPreset(int presetIndex, int action, int channel);
     virtual void PtzCruise(int cruiseIndex, int action, int channel);
     virtual void AddLiveUser(QString cameraId);
+    // The PTZ request PtzControl sends, bound to the current login and ready to be sent
+    // from any thread (it waits on the recorder); empty while there is no login.
+    virtual std::function<void()> ptzRequest(int direction, int action, int speed, int channel) const;
     virtual void RemoveLiveUser(QString cameraId);
     virtual void AddPlaybackUser(QString cameraId);
     virtual void RemovePlaybackUser(QString cameraId);

@@ -1,6 +1,7 @@
 #include "device/DeviceDH.h"
 
 #include "device/LoginThread_DH.h"
+#include "device/SessionEnding.h"
 #include "log/LogCategories.h"
 #include "thread/QueuedCall.h"
 #include "vendor/DHNetSdk.h"
@@ -73,7 +74,7 @@ void DeviceDH::finishLogin(const std::weak_ptr<Device> &session, const OpenCallb
         if (success) {
             // Nobody holds this login any more; do not leave it open on the recorder.
             qCInfo(lcDevice) << "closing a Dahua login that finished after its session was gone";
-            DHNetSdk::instance().logout(handle);
+            SessionEnding::run([handle] { DHNetSdk::instance().logout(handle); });
         }
         return;
     }
@@ -98,7 +99,8 @@ void DeviceDH::logout()
 {
     if (lUserID <= 0)
         return;
-    DHNetSdk::instance().logout(lUserID);
+    // It waits on the recorder.
+    SessionEnding::run([handle = lUserID] { DHNetSdk::instance().logout(handle); });
     lUserID = -1;
     isLogin = false;
 }
@@ -123,10 +125,11 @@ void DeviceDH::RenewLogin(int64_t staleHandle)
     OpenDevice(OpenCallback(), 30);
 }
 
-void DeviceDH::PtzControl(int direction, int action, int speed, int channel)
+std::function<void()> DeviceDH::ptzRequest(int direction, int action, int speed, int channel) const
 {
     if (!isLogin || lUserID < 1)
-        return;
+        return {};
+    const LLONG login = lUserID;
     const LONG s = std::clamp(speed, 1, 7);
     PtzRow row{0, false};
     LONG param1 = 0;
@@ -137,8 +140,10 @@ void DeviceDH::PtzControl(int direction, int action, int speed, int channel)
         param1 = row.diagonal ? s : 0;
         param2 = s;
     }
-    DHNetSdk::instance().ptzControl(lUserID, channel, row.command, param1, param2, 0, action == kPtzActionStop,
-                                    nullptr);
+    const bool stop = action == kPtzActionStop;
+    return [login, channel, command = row.command, param1, param2, stop] {
+        DHNetSdk::instance().ptzControl(login, channel, command, param1, param2, 0, stop, nullptr);
+    };
 }
 
 } // namespace Talvenix

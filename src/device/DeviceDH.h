@@ -18,7 +18,7 @@ public:
 
     void OpenDevice(const OpenCallback &callback, int waitSeconds) override;
     void CloseDevice() override;
-    void PtzControl(int direction, int action, int speed, int channel) override;
+    std::function<void()> ptzRequest(int direction, int action, int speed, int channel) const override;
     // A user found that the recorder no longer knows `staleHandle` (it restarted, or the
     // try to log in again failed): log in again, once for every user that finds the same.
     void RenewLogin(int64_t staleHandle);

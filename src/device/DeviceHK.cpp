@@ -1,5 +1,6 @@
 #include "device/DeviceHK.h"
 
+#include "device/SessionEnding.h"
 #include "log/LogCategories.h"
 #include "thread/QueuedCall.h"
 #include "vendor/ErrorMessage.h"
@@ -80,8 +81,11 @@ DeviceHK::DeviceHK(const EntityDevice &entity)
 {
     const HCNetSdk &sdk = HCNetSdk::instance();
     // Every initialisation gets its clean-up, also for sessions that never logged in.
+    // The clean-up logs out whatever is left, one by one: on a thread of its own.
     if (sdk.init())
-        m_sdk = std::shared_ptr<void>(nullptr, [](void *) { HCNetSdk::instance().cleanup(); });
+        m_sdk = std::shared_ptr<void>(nullptr, [](void *) {
+            SessionEnding::run([] { HCNetSdk::instance().cleanup(); });
+        });
     sdk.setConnectTime(30000, 1);
     sdk.setReconnect(30000, 1);
 }
@@ -135,17 +139,18 @@ void DeviceHK::finishLogin(const std::weak_ptr<Device> &session, const OpenCallb
     } else if (ok) {
         // Nobody holds this login any more; do not leave it open on the recorder.
         qCInfo(lcDevice) << "closing a login that finished after its session was gone";
-        HCNetSdk::instance().logout(handle);
+        SessionEnding::run([handle] { HCNetSdk::instance().logout(handle); });
     }
     if (callback)
         callback(ok, info);
 }
 
+// The logout waits on the recorder; the library's initialisation stays until it is done.
 void DeviceHK::logout()
 {
     if (lUserID < 0)
         return;
-    HCNetSdk::instance().logout(LONG(lUserID));
+    SessionEnding::run([handle = LONG(lUserID), sdk = m_sdk] { HCNetSdk::instance().logout(handle); });
     lUserID = -1;
     isLogin = false;
 }
@@ -161,14 +166,17 @@ void DeviceHK::CloseDevice()
     runReleaseCallback();
 }
 
-void DeviceHK::PtzControl(int direction, int action, int speed, int channel)
+std::function<void()> DeviceHK::ptzRequest(int direction, int action, int speed, int channel) const
 {
     if (!isLogin || lUserID < 0)
-        return;
+        return {};
+    const LONG login = LONG(lUserID);
     const DWORD command = (direction >= 0 && direction < int(std::size(kPtzCommands))) ? kPtzCommands[direction] : 0;
     const DWORD stop = action == kPtzActionStop ? 1 : 0;
-    HCNetSdk::instance().ptzControlWithSpeedOther(LONG(lUserID), channel, command, stop,
-                                                  DWORD(std::clamp(speed, 1, 7)));
+    const DWORD s = DWORD(std::clamp(speed, 1, 7));
+    return [login, channel, command, stop, s] {
+        HCNetSdk::instance().ptzControlWithSpeedOther(login, channel, command, stop, s);
+    };
 }
 
 } // namespace Talvenix

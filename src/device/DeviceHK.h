@@ -15,7 +15,7 @@ public:
 
     void OpenDevice(const OpenCallback &callback, int waitSeconds) override;
     void CloseDevice() override;
-    void PtzControl(int direction, int action, int speed, int channel) override;
+    std::function<void()> ptzRequest(int direction, int action, int speed, int channel) const override;
 
     // Delivered on the GUI thread; the session may be gone by then.
     static void finishLogin(const std::weak_ptr<Device> &session, const OpenCallback &callback, qint32 handle,

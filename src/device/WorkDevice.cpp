@@ -34,6 +34,18 @@ void forget(const QString &nvrId, const std::weak_ptr<Device> &session)
 
 } // namespace
 
+void WorkDevice::CloseAll()
+{
+    QList<std::shared_ptr<Device>> sessions;
+    {
+        QMutexLocker lock(&g_lock);
+        sessions = g_devices.values();
+    }
+    // Outside the lock: a closing session leaves the registry itself.
+    for (const auto &session : sessions)
+        session->CloseDevice();
+}
+
 WorkDevice *WorkDevice::GetInstance()
 {
     static WorkDevice instance;

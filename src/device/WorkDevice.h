@@ -19,6 +19,9 @@ public:
     // The shared session of the recorder, logging in if it is new; empty for a vendor
     // type the program does not know.
     std::shared_ptr<Device> GetDevice(EntityDevice entity);
+    // At exit: closes every session still registered (their logouts run on threads of
+    // their own, see SessionEnding).
+    void CloseAll();
 
 private:
     WorkDevice() = default;

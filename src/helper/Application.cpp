@@ -5,6 +5,8 @@
 #include "component/OpenGLItem.h"
 #include "component/SoftwareVideoOutput.h"
 #include "component/TrayIcon.h"
+#include "device/SessionEnding.h"
+#include "device/WorkDevice.h"
 #include "helper/AppInfo.h"
 #include "helper/CrashCapture.h"
 #include "helper/InitializrHelper.h"
@@ -40,6 +42,10 @@
 Q_IMPORT_QML_PLUGIN(FluentUIPlugin)
 
 namespace {
+
+// How long the exit waits for logouts: recorders that answer get theirs, and a silent
+// one keeps the exit within 3 s.
+constexpr int kFarewellWaitMs = 2500;
 
 void setEnvironment()
 {
@@ -143,6 +149,10 @@ int Application::run(int argc, char *argv[], const QUrl &root)
     // Windows closed while exiting are deleted later; let them go while the engine lives.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine.reset();
+    // Recorders that answer see their sessions end; silent ones cannot hold the exit.
+    Talvenix::WorkDevice::GetInstance()->CloseAll();
+    if (!Talvenix::SessionEnding::waitForAll(QDeadlineTimer(kFarewellWaitMs)))
+        qCWarning(lcShell) << "leaving with" << Talvenix::SessionEnding::running() << "logouts still waiting on recorders";
     app.reset();
     return exitCode;
 }

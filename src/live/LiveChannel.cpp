@@ -1,5 +1,6 @@
 #include "live/LiveChannel.h"
 
+#include "device/StreamRecovery.h"
 #include "device/WorkDevice.h"
 #include "thread/QueuedCall.h"
 
@@ -39,10 +40,14 @@ bool LiveChannel::start()
     return true;
 }
 
+// A user of its own: two panes may show the same camera, and the session counts users
+// by key, so that neither pane's close ends the other's stream.
 void LiveChannel::attachDevice(std::shared_ptr<Device> device)
 {
+    releaseDevice();
+    m_userKey = QStringLiteral("%1/live/%2").arg(m_camera.cameraId).arg(quintptr(this));
     m_device = std::move(device);
-    m_device->AddLiveUser(m_camera.cameraId);
+    m_device->AddLiveUser(m_userKey);
 }
 
 void LiveChannel::releaseDevice()
@@ -52,7 +57,7 @@ void LiveChannel::releaseDevice()
     // The session may close (and leave the registry) right here, so keep it alive until
     // this call returns.
     const auto device = std::move(m_device);
-    device->RemoveLiveUser(m_camera.cameraId);
+    device->RemoveLiveUser(m_userKey);
 }
 
 void LiveChannel::forgetPendingLogin()
@@ -64,12 +69,12 @@ void LiveChannel::forgetPendingLogin()
 
 QString LiveChannel::reconnectingText()
 {
-    return tr("错误:") + tr("预览时重连!");
+    return StreamRecovery::reconnectingText();
 }
 
 QString LiveChannel::reconnectedText()
 {
-    return tr("预览时重连成功!");
+    return StreamRecovery::reconnectedText();
 }
 
 void LiveChannel::onLoginResult(bool ok, int64_t lUserID, const QString &message)
@@ -81,7 +86,11 @@ void LiveChannel::onLoginResult(bool ok, int64_t lUserID, const QString &message
     }
     Q_EMIT showMessage(true, tr("拉取视频流..."));
     m_loginHandle = lUserID;
-    QueuedCall::post(this, [this] { openRealPlay(); });
+    // Not after a stop, which lets the session go.
+    QueuedCall::post(this, [this] {
+        if (m_device)
+            openRealPlay();
+    });
 }
 
 } // namespace Talvenix

@@ -24,6 +24,8 @@ public:
 
     // Where the vendor's decoder callbacks put this channel's pictures (any thread).
     PicturePool &pictures() { return m_pictures; }
+    // The session the stream uses; none before start and after stop.
+    std::shared_ptr<Device> session() const { return m_device; }
 
 Q_SIGNALS:
     void ShowVideoFrame(QVideoFrame frame);
@@ -55,6 +57,7 @@ protected:
     int64_t m_loginHandle = -1;
 
 private:
+    QString m_userKey;
     QMetaObject::Connection m_pendingLogin;
     PicturePool m_pictures;
 };

@@ -1,15 +1,25 @@
 #include "live/LiveChannelPlayer.h"
 
-#include "device/WorkDevice.h"
+#include "device/Device.h"
+#include "device/PtzLane.h"
 #include "live/LiveChannel_DH.h"
 #include "live/LiveChannel_HK.h"
 #include "picture/Screenshot.h"
+#include "thread/QueuedCall.h"
+
+#include <QCoreApplication>
 
 namespace Talvenix {
+
+namespace {
+constexpr int kPtzPress = 0;
+constexpr int kPtzRelease = 1;
+} // namespace
 
 LiveChannelPlayer::LiveChannelPlayer(QObject *parent)
     : QObject(parent)
     , m_frames(this)
+    , m_ptz(PtzLane::create())
 {
 }
 
@@ -53,8 +63,8 @@ void LiveChannelPlayer::start(QString nvrId, QString cameraId, int devicetype, Q
 
     Q_EMIT showMessage(true, tr("正在连接..."));
     switch (devicetype) {
-    case DeviceTypeHK: m_liveChannel = std::make_unique<LiveChannel_HK>(entity, camera, MainStream); break;
-    case DeviceTypeDH: m_liveChannel = std::make_unique<LiveChannel_DH>(entity, camera, MainStream); break;
+    case DeviceTypeHK: m_liveChannel = std::make_shared<LiveChannel_HK>(entity, camera, MainStream); break;
+    case DeviceTypeDH: m_liveChannel = std::make_shared<LiveChannel_DH>(entity, camera, MainStream); break;
     default:
         Q_EMIT showMessage(true, QStringLiteral("不支持的设备类型: %1").arg(devicetype));
         return;
@@ -85,6 +95,7 @@ void LiveChannelPlayer::handleAudioFrame(QByteArray audioData, int sampleRate, i
 void LiveChannelPlayer::close()
 {
     m_playing = false;
+    releaseHeldPtz();
     if (m_liveChannel) {
         disconnect(m_liveChannel.get(), nullptr, this, nullptr);
         m_liveChannel->stop();
@@ -110,20 +121,61 @@ void LiveChannelPlayer::closeSound()
     m_sound.close();
 }
 
-// PTZ goes through the registry: it logs a session in when none is registered.
+// PTZ goes through the pane's own session, never the registry: a pane without a
+// logged-in session asks for no login that nobody would log out. The requests wait on
+// the recorder in the pane's lane, in the order they were made.
 std::shared_ptr<Device> LiveChannelPlayer::loggedInSession() const
 {
-    if (!m_liveChannel)
-        return nullptr;
-    const EntityDevice entity{m_nvrId, m_ip, m_port, m_username, m_pwd, m_devicetype};
-    auto device = WorkDevice::GetInstance()->GetDevice(entity);
+    const auto device = m_liveChannel ? m_liveChannel->session() : nullptr;
     return device && device->isLogin ? device : nullptr;
 }
 
 void LiveChannelPlayer::ptzControl(int direction, int action, int speed)
 {
+    const auto device = loggedInSession();
+    if (!device)
+        return;
+    sendPtz(device, device->ptzRequest(direction, action, speed, m_channel));
+    if (action == kPtzPress) {
+        m_heldPtz = HeldPtz{direction, speed};
+    } else if (action == kPtzRelease && m_heldPtz && m_heldPtz->direction == direction) {
+        m_heldPtz.reset();
+    }
+}
+
+// A direction still held when the pane closes or turns to another camera is stopped, so
+// that the camera does not go on turning.
+void LiveChannelPlayer::releaseHeldPtz()
+{
+    const auto held = std::exchange(m_heldPtz, std::nullopt);
+    if (!held)
+        return;
     if (const auto device = loggedInSession())
-        device->PtzControl(direction, action, speed, m_channel);
+        sendPtz(device, device->ptzRequest(held->direction, kPtzRelease, held->speed, m_channel));
+}
+
+// While requests wait in the lane, the lane is a user of the session of its own: the pane
+// may close meanwhile, and its last requests (a release above all) must still find the
+// login. The hold lets the session go on the GUI thread once the last of them is sent.
+void LiveChannelPlayer::sendPtz(const std::shared_ptr<Device> &device, std::function<void()> request)
+{
+    if (!request)
+        return;
+    std::shared_ptr<void> hold = m_ptzHold.lock();
+    if (!hold || m_ptzHoldSession.lock() != device) {
+        const QString key = QStringLiteral("%1/ptz/%2/%3").arg(m_cameraId).arg(quintptr(this)).arg(++m_ptzHolds);
+        device->AddLiveUser(key);
+        hold = std::shared_ptr<void>(nullptr, [device, key](void *) {
+            if (QCoreApplication *application = QCoreApplication::instance())
+                QueuedCall::post(application, [device, key] { device->RemoveLiveUser(key); });
+        });
+        m_ptzHold = hold;
+        m_ptzHoldSession = device;
+    }
+    m_ptz->post([request = std::move(request), hold = std::move(hold)]() mutable {
+        request();
+        hold.reset();
+    });
 }
 
 void LiveChannelPlayer::ptzPreset(int presetIndex, int action)

@@ -8,12 +8,15 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Talvenix {
 
 class Device;
 class LiveChannel;
+class PtzLane;
 
 // What a QML pane creates to show one camera live: the vendor channel, its pictures in
 // the pane's video sink (through a frame worker thread), sound, PTZ and screenshots.
@@ -56,6 +59,14 @@ private Q_SLOTS:
 private:
     void handleVideoFrame(const QVideoFrame &frame);
     std::shared_ptr<Device> loggedInSession() const;
+    void releaseHeldPtz();
+    void sendPtz(const std::shared_ptr<Device> &device, std::function<void()> request);
+
+    struct HeldPtz
+    {
+        int direction = 0;
+        int speed = 0;
+    };
 
     QPointer<QVideoSink> m_videoSink;
     QVideoFrame m_lastFrame;
@@ -68,7 +79,13 @@ private:
     int m_devicetype = 0;
     QString m_nvrId;
     QString m_cameraId;
-    std::unique_ptr<LiveChannel> m_liveChannel;
+    // Shared: an opening still waiting on the recorder keeps the channel until it returns.
+    std::shared_ptr<LiveChannel> m_liveChannel;
+    const std::shared_ptr<PtzLane> m_ptz;
+    std::optional<HeldPtz> m_heldPtz;
+    std::weak_ptr<void> m_ptzHold;
+    std::weak_ptr<Device> m_ptzHoldSession;
+    int m_ptzHolds = 0;
     FrameWorkerThread m_frames;
     PcmOutput m_sound;
     bool m_soundOpen = false;

@@ -1,6 +1,5 @@
 #include "live/LiveChannel_DH.h"
 
-#include "device/DeviceDH.h"
 #include "vendor/DHNetSdk.h"
 #include "vendor/DHPlaySdk.h"
 #include "vendor/ErrorMessage.h"
@@ -10,11 +9,6 @@ namespace Talvenix {
 namespace {
 constexpr DWORD kRawStream = 0;
 constexpr DWORD kCallbackFlags = 15;
-// A stream silent this long is broken: as long as the Hikvision library waits.
-constexpr int kWatchIntervalMs = 1000;
-constexpr int kQuietTicksToBreak = 5;
-constexpr int kFirstRetryMs = 1000;
-constexpr int kLongestRetryMs = 30000;
 } // namespace
 
 struct LiveCallbacksDH
@@ -37,11 +31,9 @@ struct LiveCallbacksDH
 
 LiveChannel_DH::LiveChannel_DH(const EntityDevice &entity, const EntityCamera &camera, bool mainStream)
     : LiveChannel(entity, camera, mainStream)
+    , m_recovery({[this] { return m_device; }, [this] { streamBroken(); },
+                  [this](int64_t login) { return reopen(login); }})
 {
-    m_watchdog.setInterval(kWatchIntervalMs);
-    connect(&m_watchdog, &QTimer::timeout, this, &LiveChannel_DH::watchStream);
-    m_retryTimer.setSingleShot(true);
-    connect(&m_retryTimer, &QTimer::timeout, this, &LiveChannel_DH::retry);
 }
 
 LiveChannel_DH::~LiveChannel_DH()
@@ -53,55 +45,87 @@ LiveChannel_DH::~LiveChannel_DH()
 void LiveChannel_DH::openRealPlay()
 {
     if (!m_decoder.open(LiveCallbacksDH::onDecoded, this, false)) {
-        reportFailure();
+        reportFailure(int(DHNetSdk::instance().lastError() & 0x7FFFFFFF));
         return;
     }
+    startOpening(false);
+}
 
-    // Dahua streams are asked for by channel only; the main/sub choice does not apply.
-    const LLONG handle = DHNetSdk::instance().realPlay(m_loginHandle, qMax(0, m_camera.channel), nullptr, 0);
-    if (handle == 0) {
-        reportFailure();
+// Dahua streams are asked for by channel only; the main/sub choice does not apply. The
+// data callback is set once the handle is here, so the opening needs no share of the
+// channel.
+void LiveChannel_DH::startOpening(bool reopening)
+{
+    const LLONG login = m_loginHandle;
+    const int channel = qMax(0, m_camera.channel);
+    // The opening holds the channel, and with it its share of the session, until a stream
+    // that opens late is stopped: the session's logout must not stop it meanwhile.
+    m_opening = Opening::start(
+        this, weak_from_this().lock(),
+        [login, channel] {
+            const DHNetSdk &sdk = DHNetSdk::instance();
+            const LLONG handle = sdk.realPlay(login, channel, nullptr, 0);
+            return Opened{handle, handle == 0 ? int(sdk.lastError() & 0x7FFFFFFF) : 0};
+        },
+        [](const Opened &opened) {
+            if (opened.handle != 0)
+                DHNetSdk::instance().stopRealPlay(opened.handle);
+        },
+        [this, reopening](const Opened &opened) { streamOpened(opened, reopening); });
+}
+
+void LiveChannel_DH::streamOpened(const Opened &opened, bool reopening)
+{
+    m_opening.reset();
+    if (reopening) {
+        if (opened.handle != 0)
+            attachStream(opened.handle);
+        m_recovery.reopened(opened.handle != 0, opened.error == DH_NET_INVALID_HANDLE);
         return;
     }
-    attachStream(handle);
+    if (opened.handle == 0) {
+        reportFailure(opened.error);
+        return;
+    }
+    attachStream(opened.handle);
+    m_recovery.watch(m_loginHandle);
     Q_EMIT showMessage(false, QString());
 }
 
-void LiveChannel_DH::reportFailure()
+void LiveChannel_DH::reportFailure(int code)
 {
-    const int code = int(DHNetSdk::instance().lastError() & 0x7FFFFFFF);
     Q_EMIT showMessage(true, tr("错误:") + ErrorMessage::getDHErrorMessage(code));
 }
 
 // On the dhnetsdk thread.
 void LiveChannel_DH::takeData(BYTE *buffer, DWORD size)
 {
-    m_dataSeen = true;
+    m_recovery.noteData();
     m_decoder.feed(buffer, size);
     // stopRealPlay waits for this callback, so the channel outlives the posting.
-    if (m_hideOnData.exchange(false))
+    if (m_recovery.takeBackOnData())
         QueuedCall::emitSignal(this, &LiveChannel::showMessage, false, reconnectedText());
 }
 
 void LiveChannel_DH::attachStream(LLONG handle)
 {
+    m_streamLogin = m_loginHandle;
     m_realHandle = handle;
-    m_dataSeen = false;
-    m_quietTicks = 0;
     DHNetSdk::instance().setRealDataCallBack(handle, LiveCallbacksDH::onStreamData, reinterpret_cast<LDWORD>(this),
                                              kCallbackFlags);
-    m_watchdog.start();
 }
 
 // The stream ends first, so no data is fed to a port that is being released; both
 // library calls return only once their callbacks have finished.
 void LiveChannel_DH::closeStream()
 {
-    m_watchdog.stop();
-    m_hideOnData = false;
+    m_recovery.stopWatching();
     if (const auto opening = std::exchange(m_opening, nullptr))
         opening->abandon();
-    if (const LLONG handle = m_realHandle.exchange(0); handle != 0)
+    // A login the session has left (logged in again meanwhile) took its streams with it,
+    // and their handle numbers may serve a stranger's stream by now: not stopped here.
+    const bool loginLeft = m_device && m_device->lUserID != m_streamLogin;
+    if (const LLONG handle = m_realHandle.exchange(0); handle != 0 && !loginLeft)
         DHNetSdk::instance().stopRealPlay(handle);
     if (m_decoder.isOpen()) {
         silence();
@@ -109,78 +133,35 @@ void LiveChannel_DH::closeStream()
     }
 }
 
-void LiveChannel_DH::watchStream()
-{
-    if (m_dataSeen.exchange(false))
-        m_quietTicks = 0;
-    else if (++m_quietTicks >= kQuietTicksToBreak)
-        streamBroken();
-}
-
 void LiveChannel_DH::streamBroken()
 {
     closeStream();
     Q_EMIT showMessage(true, reconnectingText());
-    m_retryDelayMs = kFirstRetryMs;
-    m_retryTimer.start(m_retryDelayMs);
 }
 
-void LiveChannel_DH::scheduleRetry()
+// A try opens the stream as at start, on the session's current login.
+bool LiveChannel_DH::reopen(int64_t login)
 {
-    m_retryDelayMs = qMin(m_retryDelayMs * 2, kLongestRetryMs);
-    m_retryTimer.start(m_retryDelayMs);
-}
-
-// A try opens the stream as at start, on the session's current login; while the session
-// has none, it asks for one and waits for the next try.
-void LiveChannel_DH::retry()
-{
-    if (!m_device)
-        return;
-    if (!m_device->isLogin) {
-        renewLogin();
-        scheduleRetry();
-        return;
-    }
     if (!m_decoder.isOpen()) {
-        if (!m_decoder.open(LiveCallbacksDH::onDecoded, this, false)) {
-            scheduleRetry();
-            return;
-        }
+        if (!m_decoder.open(LiveCallbacksDH::onDecoded, this, false))
+            return false;
         if (m_soundWanted)
             m_decoder.openSound();
     }
-    m_loginHandle = m_device->lUserID;
-    m_opening = DHRealPlayOpening::start(this, m_loginHandle, qMax(0, m_camera.channel),
-                                         [this](LLONG handle, int error) { streamReopened(handle, error); });
-}
-
-void LiveChannel_DH::streamReopened(LLONG handle, int error)
-{
-    m_opening.reset();
-    if (handle != 0) {
-        // Shown as back once data flow, not merely because the recorder said yes.
-        m_hideOnData = true;
-        attachStream(handle);
-        return;
-    }
-    // The recorder (restarted) or the library no longer knows the login.
-    if (error == DH_NET_INVALID_HANDLE)
-        renewLogin();
-    scheduleRetry();
-}
-
-void LiveChannel_DH::renewLogin()
-{
-    if (auto *session = dynamic_cast<DeviceDH *>(m_device.get()))
-        session->RenewLogin(m_loginHandle);
+    m_loginHandle = login;
+    startOpening(true);
+    return true;
 }
 
 bool LiveChannel_DH::stop()
 {
-    m_retryTimer.stop();
+    m_recovery.halt();
+    // A channel with an opening on its way lets its session go as it ends (see
+    // startOpening).
+    const bool opening = m_opening != nullptr;
     closeStream();
-    releaseDevice();
+    if (!opening)
+        releaseDevice();
     return true;
 }
 

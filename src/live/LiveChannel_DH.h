@@ -1,10 +1,11 @@
 #pragma once
 
-#include "live/DHRealPlayOpening.h"
+#include "device/StreamRecovery.h"
 #include "live/LiveChannel.h"
 #include "picture/DHPlayPort.h"
+#include "thread/BlockingOpening.h"
 
-#include <QTimer>
+#include <dhnetsdk.h>
 
 #include <atomic>
 
@@ -13,10 +14,10 @@ namespace Talvenix {
 // Live stream of a Dahua recorder channel: a play-library port fed with the raw stream
 // of dhnetsdk's real play. The channel itself is the user value of both callbacks.
 //
-// dhnetsdk does not reconnect a broken stream, so the channel does: a stream that
-// delivers nothing for a few seconds (cut, recorder gone or hanging) is stopped and
-// opened again with a growing pause between tries, logging in again through the session
-// when the recorder no longer knows its login, until data flow again or the pane stops.
+// dhnetsdk does not reconnect a broken stream, so the channel does, through the
+// StreamRecovery it shares with the Dahua replay: a stream that delivers nothing for a
+// few seconds is stopped and opened again until data flow again or the pane stops. Every
+// opening waits on the recorder on a thread of its own.
 class LiveChannel_DH : public LiveChannel
 {
     Q_OBJECT
@@ -34,30 +35,30 @@ protected:
 private:
     friend struct LiveCallbacksDH; // the library callbacks, with the libraries' own signatures
 
-    void reportFailure();
+    // A stream handle (0 when refused) and the library's error code without its top bit.
+    struct Opened
+    {
+        LLONG handle = 0;
+        int error = 0;
+    };
+    using Opening = BlockingOpening<Opened>;
+
+    void startOpening(bool reopening);
+    void streamOpened(const Opened &opened, bool reopening);
+    void reportFailure(int code);
     void takeData(BYTE *buffer, DWORD size);
     void attachStream(LLONG handle);
     void closeStream();
     bool silence();
-    void watchStream();
     void streamBroken();
-    void retry();
-    void scheduleRetry();
-    void streamReopened(LLONG handle, int error);
-    void renewLogin();
+    bool reopen(int64_t login);
 
     std::atomic<int64_t> m_realHandle{0};
+    int64_t m_streamLogin = -1; // the login the stream was opened on
     DHPlayPort m_decoder;
     bool m_soundWanted = false;
-
-    // Stream watch and reopening, on the channel's thread; the data callback only marks.
-    std::atomic<bool> m_dataSeen{false};
-    std::atomic<bool> m_hideOnData{false};
-    QTimer m_watchdog;
-    int m_quietTicks = 0;
-    QTimer m_retryTimer;
-    int m_retryDelayMs = 0;
-    std::shared_ptr<DHRealPlayOpening> m_opening;
+    std::shared_ptr<Opening> m_opening;
+    StreamRecovery m_recovery;
 };
 
 } // namespace Talvenix

@@ -25,9 +25,11 @@ LiveChannel_HK::LiveChannel_HK(const EntityDevice &entity, const EntityCamera &c
 
 LiveChannel_HK::~LiveChannel_HK()
 {
-    // Callbacks find channels through the registry; none may find a deleted one.
-    if (m_realHandle >= 0 || m_decoder.isOpen())
+    // Callbacks find channels through the registry; none may find a deleted one. An
+    // opening still on its way holds the channel alive, so none is left here.
+    if (m_opening || m_realHandle >= 0 || m_decoder.isOpen())
         stop();
+    m_decoder.close();
 }
 
 bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
@@ -43,6 +45,8 @@ bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
     });
 }
 
+// The recorder is asked on an opening thread; the channel is the data callback's user
+// value, so the opening keeps it alive until the call has returned.
 void LiveChannel_HK::openRealPlay()
 {
     NET_DVR_PREVIEWINFO preview;
@@ -50,13 +54,29 @@ void LiveChannel_HK::openRealPlay()
     preview.lChannel = m_camera.channel;
     preview.dwStreamType = m_mainStream ? 0 : 1;
     preview.dwDisplayBufNum = 1;
-    const LONG handle = HCNetSdk::instance().realPlayV40(LONG(m_loginHandle), &preview, Callbacks::onStreamData, this);
-    if (handle == -1) {
-        Q_EMIT showMessage(true, tr("播放失败:") + hikError());
+    const LONG login = LONG(m_loginHandle);
+    m_opening = Opening::start(
+        this, weak_from_this().lock(),
+        [this, login, preview]() mutable {
+            const LONG handle = HCNetSdk::instance().realPlayV40(login, &preview, Callbacks::onStreamData, this);
+            return Opened{handle, handle == -1 ? hikError() : QString()};
+        },
+        [](const Opened &opened) {
+            if (opened.handle != -1)
+                HCNetSdk::instance().stopRealPlay(opened.handle);
+        },
+        [this](const Opened &opened) { streamOpened(opened); });
+}
+
+void LiveChannel_HK::streamOpened(const Opened &opened)
+{
+    m_opening.reset();
+    if (opened.handle == -1) {
+        Q_EMIT showMessage(true, tr("播放失败:") + opened.error);
         return;
     }
-    m_realHandle = handle;
-    Callbacks::add(handle, this);
+    m_realHandle = opened.handle;
+    Callbacks::add(opened.handle, this);
     HKExceptionRouter::install(&LiveChannel_HK::reportException);
     Q_EMIT showMessage(false, QString());
 }
@@ -82,6 +102,15 @@ void LiveChannel_HK::openDecoder(BYTE *header, DWORD size)
 bool LiveChannel_HK::stop()
 {
     m_decoder.halt();
+    if (const auto opening = std::exchange(m_opening, nullptr)) {
+        // The opening thread owns a stream still on its way (a data callback may have
+        // adopted its handle): it stops it. The opening holds this channel until then,
+        // and the channel's end closes the decoder and lets the session go: the session's
+        // logout must not stop that stream under the opening thread.
+        opening->abandon();
+        m_realHandle = -1;
+        return true;
+    }
     const qint32 handle = m_realHandle.exchange(-1);
     if (handle >= 0) {
         Callbacks::remove(handle);

@@ -3,6 +3,7 @@
 #include "live/LiveChannel.h"
 #include "picture/HKStreamCallbacks.h"
 #include "picture/PlayCtrlPort.h"
+#include "thread/BlockingOpening.h"
 
 #include <atomic>
 
@@ -31,11 +32,20 @@ private:
     friend class HKStreamCallbacks<LiveChannel_HK>;
     using Callbacks = HKStreamCallbacks<LiveChannel_HK>;
 
+    struct Opened
+    {
+        LONG handle = -1;
+        QString error;
+    };
+    using Opening = BlockingOpening<Opened>;
+
+    void streamOpened(const Opened &opened);
     bool ownsStream(qint32 realHandle);
     void openDecoder(BYTE *header, DWORD size);
 
     std::atomic<qint32> m_realHandle{-1};
     PlayCtrlPort m_decoder;
+    std::shared_ptr<Opening> m_opening;
 };
 
 } // namespace Talvenix

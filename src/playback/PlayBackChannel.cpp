@@ -59,10 +59,14 @@ bool PlayBackChannel::start()
     return true;
 }
 
+// A user of its own: two panes may replay the same camera, and the session counts users
+// by key, so that neither pane's close ends the other's replay.
 void PlayBackChannel::attachDevice(std::shared_ptr<Device> device)
 {
+    releaseDevice();
+    m_userKey = QStringLiteral("%1/replay/%2").arg(m_camera.cameraId).arg(quintptr(this));
     m_device = std::move(device);
-    m_device->AddPlaybackUser(m_camera.cameraId);
+    m_device->AddPlaybackUser(m_userKey);
 }
 
 void PlayBackChannel::releaseDevice()
@@ -72,7 +76,7 @@ void PlayBackChannel::releaseDevice()
     // The session may close (and leave the registry) right here, so keep it alive until
     // this call returns.
     const auto device = std::move(m_device);
-    device->RemovePlaybackUser(m_camera.cameraId);
+    device->RemovePlaybackUser(m_userKey);
 }
 
 bool PlayBackChannel::isReady(const Device &device) const

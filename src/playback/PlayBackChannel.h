@@ -90,6 +90,7 @@ protected:
 private:
     void forgetPendingLogin();
 
+    QString m_userKey;
     QMetaObject::Connection m_loginWait;
     std::atomic<bool> m_stopped{false};
     PicturePool m_pictures;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "device/StreamRecovery.h"
 #include "picture/DHPlayPort.h"
 #include "playback/PlayBackChannel.h"
+#include "thread/BlockingOpening.h"
 
 #include <dhnetsdk.h>
 
@@ -10,7 +12,9 @@
 namespace Talvenix {
 
 // Playback of a Dahua recorder channel: dhnetsdk playback by time into a play-library
-// port. The channel itself is the user value of every callback.
+// port. The channel itself is the user value of every callback. A replay whose stream
+// breaks is opened again through the StreamRecovery of the Dahua live channels, and
+// goes on from where it was.
 class PlayBackChannel_DH : public PlayBackChannel
 {
     Q_OBJECT
@@ -35,6 +39,18 @@ protected:
 private:
     friend struct PlaybackCallbacksDH; // the library callbacks, with the libraries' own signatures
 
+    struct Opened
+    {
+        LLONG handle = 0;
+        int error = 0; // the library's code without its top bit
+    };
+    using Opening = BlockingOpening<Opened>;
+
+    void startOpening(bool reopening);
+    void playbackOpened(const Opened &opened, bool reopening);
+    void streamBroken();
+    void closeStream();
+    bool reopen(int64_t login);
     bool hasPlayback() const { return m_playHandle >= 1; }
     bool ownsStream(LLONG playHandle);
     bool adjust(Adjustment adjustment);
@@ -43,6 +59,11 @@ private:
     // -1 while opening: the first data may come before the opening call has returned.
     std::atomic<int64_t> m_playHandle{-1};
     DHPlayPort m_decoder;
+    std::shared_ptr<Opening> m_opening;
+    int64_t m_streamLogin = -1; // the login the stream was opened on
+    // Seconds from the range's start the recorder has sent (its position callback).
+    std::atomic<unsigned> m_reached{0};
+    StreamRecovery m_recovery;
 };
 
 } // namespace Talvenix

@@ -54,7 +54,7 @@ PlayBackChannel_HK::~PlayBackChannel_HK()
 {
     // The data callback holds this object as its user value and the decode callback finds
     // it in the table; neither may reach it once it is gone.
-    if (hasPlayback() || m_decoder.isOpen())
+    if (m_opening || hasPlayback() || m_decoder.isOpen())
         stop();
 }
 
@@ -104,21 +104,53 @@ void PlayBackChannel_HK::openPlayback()
     request.struEndTime = VendorTime::record<NET_DVR_TIME>(end);
     request.byStreamToCallback = 1;
 
-    const HCNetSdk &sdk = HCNetSdk::instance();
-    const LONG handle = sdk.playBackByTimeV40(LONG(m_loginId), &request);
+    // The recorder is asked on an opening thread: both calls wait on it.
+    const LONG login = LONG(m_loginId);
+    // The opening holds the channel, and with it its share of the session, until a replay
+    // that opens late is stopped: the session's logout must not stop it meanwhile.
+    m_opening = Opening::start(
+        this, weak_from_this().lock(),
+        [login, request]() mutable {
+            const HCNetSdk &sdk = HCNetSdk::instance();
+            Opened opened;
+            opened.handle = sdk.playBackByTimeV40(login, &request);
+            if (opened.handle < 0) {
+                opened.openError = sdk.lastError();
+                return opened;
+            }
+            opened.started = sdk.playBackControlV40(opened.handle, NET_DVR_PLAYSTART, nullptr, 0, nullptr, nullptr);
+            if (!opened.started)
+                opened.startError = ErrorMessage::getHKErrorMessage(int(sdk.lastError()));
+            return opened;
+        },
+        [](const Opened &opened) {
+            if (opened.handle < 0)
+                return;
+            const HCNetSdk &sdk = HCNetSdk::instance();
+            sdk.playBackControl(opened.handle, NET_DVR_PLAYSTOP, 0, nullptr);
+            sdk.stopPlayBack(opened.handle);
+        },
+        [this](const Opened &opened) { playbackOpened(opened); });
+}
+
+void PlayBackChannel_HK::playbackOpened(const Opened &opened)
+{
+    m_opening.reset();
+    const LONG handle = opened.handle;
     m_playHandle = handle;
     // The recorder's reason is what the user must read, not the failures of calls on a
     // handle that does not exist.
     if (handle < 0) {
-        const DWORD code = sdk.lastError();
+        const DWORD code = opened.openError;
         Q_EMIT showMessage(true, code == kNoRecordings || code == 0
                                      ? tr("回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。")
                                      : tr("回放失败:") + ErrorMessage::getHKErrorMessage(int(code)));
         return;
     }
+    const HCNetSdk &sdk = HCNetSdk::instance();
     bool failed = false;
-    if (!sdk.playBackControlV40(handle, NET_DVR_PLAYSTART, nullptr, 0, nullptr, nullptr)) {
-        Q_EMIT showMessage(true, tr("播放控制失败:") + lastErrorText());
+    if (!opened.started) {
+        Q_EMIT showMessage(true, tr("播放控制失败:") + opened.startError);
         failed = true;
     }
     // Into the table before the data callback is set, so that the first pictures find
@@ -149,6 +181,13 @@ void PlayBackChannel_HK::openDecoder(BYTE *header, DWORD size)
 bool PlayBackChannel_HK::stop()
 {
     markStopped();
+    if (const auto opening = std::exchange(m_opening, nullptr)) {
+        // The opening thread stops a replay that opens now; no data reached this channel.
+        // The session goes with the channel, after that (see openPlayback).
+        opening->abandon();
+        Q_EMIT playbackStateChanged(QStringLiteral("Stopped"));
+        return true;
+    }
     const qint32 handle = m_playHandle;
     if (handle < 0)
         return false;

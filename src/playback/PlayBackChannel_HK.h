@@ -3,6 +3,7 @@
 #include "picture/HKStreamCallbacks.h"
 #include "picture/PlayCtrlPort.h"
 #include "playback/PlayBackChannel.h"
+#include "thread/BlockingOpening.h"
 
 #include <hcnetsdk.h>
 
@@ -41,6 +42,16 @@ private:
     friend class HKStreamCallbacks<PlayBackChannel_HK>;
     using Callbacks = HKStreamCallbacks<PlayBackChannel_HK>;
 
+    struct Opened
+    {
+        LONG handle = -1;
+        DWORD openError = 0;
+        bool started = false;
+        QString startError;
+    };
+    using Opening = BlockingOpening<Opened>;
+
+    void playbackOpened(const Opened &opened);
     bool hasPlayback() const { return m_playHandle >= 0; }
     bool ownsStream(qint32 playHandle) const { return !m_decoder.isHalted() && m_playHandle == playHandle; }
     bool control(DWORD code) const;
@@ -50,6 +61,7 @@ private:
 
     std::atomic<qint32> m_playHandle{-1};
     PlayCtrlPort m_decoder;
+    std::shared_ptr<Opening> m_opening;
 };
 
 } // namespace Talvenix

@@ -50,11 +50,12 @@ public:
     QStringList texts;
 };
 
-std::unique_ptr<PlayBackChannel> makeChannel(int vendor, const EntityDevice &entity, const EntityCamera &camera)
+// Shared, as the player holds its channels: an opening on its way holds the channel too.
+std::shared_ptr<PlayBackChannel> makeChannel(int vendor, const EntityDevice &entity, const EntityCamera &camera)
 {
     if (vendor == DeviceTypeHK)
-        return std::make_unique<PlayBackChannel_HK>(entity, camera, false);
-    return std::make_unique<PlayBackChannel_DH>(entity, camera, false);
+        return std::make_shared<PlayBackChannel_HK>(entity, camera, false);
+    return std::make_shared<PlayBackChannel_DH>(entity, camera, false);
 }
 
 } // namespace

@@ -51,6 +51,7 @@ private slots:
     void onlyLocalPeersControl_data();
     void onlyLocalPeersControl();
     void recorderStoppedStartedAndCut();
+    void recorderStalledAndAnsweringAgain();
     void voiceClosesWithoutAnAnswer_data();
     void voiceClosesWithoutAnAnswer();
     void farmMovedToAnotherNetwork();
@@ -497,6 +498,31 @@ void tst_SimPlatform::recorderStoppedStartedAndCut()
 
     QCOMPARE(control("POST", "/control/recorder/N002/stop").value("listening").toBool(true), false);
     QVERIFY(!reachable("127.0.0.12", 37777));
+}
+
+// A stalled recorder accepts connections and answers nothing until it answers again.
+void tst_SimPlatform::recorderStalledAndAnsweringAgain()
+{
+    QVERIFY(!startSim({"--control-port", "0", "--stall-recorder", "N001"}).isEmpty());
+    QVERIFY2(m_banner.contains("N001  recorder  127.0.0.11:8000  vendor 1  8 ch  online (stalled)"), qPrintable(m_banner));
+    QJsonObject state = control("GET", "/control");
+    QCOMPARE(state.value("stalled").toArray(), QJsonArray({"N001"}));
+    QCOMPARE(state.value("sessions").toObject().value("N001").toInt(-1), 0);
+
+    QTcpSocket client;
+    client.connectToHost("127.0.0.11", 8000);
+    QVERIFY(client.waitForConnected(5000));
+    client.write(QByteArray(64, 'x'));
+    QVERIFY(!client.waitForReadyRead(1000));
+
+    const QJsonObject answered = control("POST", "/control/recorder/N001/answer");
+    QVERIFY(answered.value("ok").toBool());
+    QCOMPARE(answered.value("stalled").toBool(true), false);
+    QVERIFY(control("GET", "/control").value("stalled").toArray().isEmpty());
+    const QJsonObject stalled = control("POST", "/control/recorder/N003/stall");
+    QCOMPARE(stalled.value("stalled").toBool(), true);
+    QCOMPARE(stalled.value("listening").toBool(), true);
+    QCOMPARE(control("GET", "/control").value("stalled").toArray(), QJsonArray({"N003"}));
 }
 
 void tst_SimPlatform::voiceClosesWithoutAnAnswer_data()
