@@ -18,8 +18,8 @@ constexpr int kPtzRelease = 1;
 
 LiveChannelPlayer::LiveChannelPlayer(QObject *parent)
     : QObject(parent)
-    , m_frames(this)
     , m_ptz(PtzLane::create())
+    , m_frames(this)
 {
 }
 
