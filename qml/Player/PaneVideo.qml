@@ -35,11 +35,20 @@ Item {
         ]
     }
 
+    // Qt's output owns its sink and cannot close the sink's gate itself: its guard does,
+    // before the output goes.
     Component {
         id: videoOutput
 
-        VideoOutput {
-            fillMode: VideoOutput.Stretch
+        VideoSinkGuard {
+            videoSink: qtOutput.videoSink
+
+            VideoOutput {
+                id: qtOutput
+
+                anchors.fill: parent
+                fillMode: VideoOutput.Stretch
+            }
         }
     }
 

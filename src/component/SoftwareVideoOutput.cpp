@@ -1,6 +1,7 @@
 #include "component/SoftwareVideoOutput.h"
 
 #include "picture/PictureScaler.h"
+#include "picture/VideoSinkGate.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -79,8 +80,10 @@ SoftwareVideoOutput::SoftwareVideoOutput(QQuickItem *parent)
             [pictures = m_pictures](const QVideoFrame &frame) { pictures->take(frame); }, Qt::DirectConnection);
 }
 
+// No picture is being set once the gate is closed; the sink, a child, goes after this.
 SoftwareVideoOutput::~SoftwareVideoOutput()
 {
+    Talvenix::VideoSinkGate::of(m_sink)->close();
     m_pictures->itemGone();
 }
 

@@ -8,7 +8,8 @@
 // A pane's video where the window is drawn without a GPU: each picture arrives in the
 // item's own video sink (on whatever thread the player delivers on), is scaled there to
 // the size it is drawn at and converted to RGB, and is drawn as an image. The picture is
-// stretched over the item, as the panes want it.
+// stretched over the item, as the panes want it. The item closes its sink's gate
+// (picture/VideoSinkGate) as it goes, so no picture is being set on a half-destroyed item.
 class SoftwareVideoOutput : public QQuickItem
 {
     Q_OBJECT
@@ -30,7 +31,7 @@ private:
     void updateTargetSize();
 
     QVideoSink *m_sink;
-    // Shared with the sink's connection, which may still run on a player's thread while
-    // the item goes.
+    // Shared with the sink's connection, which the sink (a child) keeps until it goes,
+    // after the item.
     std::shared_ptr<Pictures> m_pictures;
 };

@@ -4,6 +4,7 @@
 #include "component/FileWatcher.h"
 #include "component/OpenGLItem.h"
 #include "component/SoftwareVideoOutput.h"
+#include "component/VideoSinkGuard.h"
 #include "component/TrayIcon.h"
 #include "device/SessionEnding.h"
 #include "device/WorkDevice.h"
@@ -90,6 +91,7 @@ void Application::registerQmlTypes()
     qmlRegisterType<NetworkParams>(uri, 1, 0, "NetworkParams");
     qmlRegisterType<OpenGLItem>(uri, 1, 0, "OpenGLItem");
     qmlRegisterType<SoftwareVideoOutput>(uri, 1, 0, "SoftwareVideoOutput");
+    qmlRegisterType<VideoSinkGuard>(uri, 1, 0, "VideoSinkGuard");
     // How the windows draw is settled before the first one exists and holds for the run.
     qmlRegisterSingletonType(uri, 1, 0, "RenderingBackend", [](QQmlEngine *, QJSEngine *script) {
         QJSValue backend = script->newObject();

@@ -26,7 +26,6 @@ LiveChannelPlayer::LiveChannelPlayer(QObject *parent)
 LiveChannelPlayer::~LiveChannelPlayer()
 {
     close();
-    m_sound.close();
 }
 
 void LiveChannelPlayer::setVideoSink(QVideoSink *sink)
@@ -92,8 +91,12 @@ void LiveChannelPlayer::handleAudioFrame(QByteArray audioData, int sampleRate, i
         m_sound.write(audioData, sampleRate, channels);
 }
 
+// Sound goes first: closing it runs a nested event loop (see PcmOutput), which must
+// find the stream, the frame worker and the sink still there; a pane closes its player
+// as it starts to go, while its children are all still whole.
 void LiveChannelPlayer::close()
 {
+    m_sound.close();
     m_playing = false;
     releaseHeldPtz();
     if (m_liveChannel) {

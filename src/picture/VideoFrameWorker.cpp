@@ -1,5 +1,7 @@
 #include "picture/VideoFrameWorker.h"
 
+#include "picture/VideoSinkGate.h"
+
 namespace Talvenix {
 
 namespace {
@@ -21,8 +23,9 @@ VideoFrameWorker::~VideoFrameWorker()
 
 void VideoFrameWorker::setVideoSink(QVideoSink *sink)
 {
+    std::shared_ptr<VideoSinkGate> gate = sink ? VideoSinkGate::of(sink) : nullptr;
     std::lock_guard lock(m_lock);
-    m_sink = sink;
+    m_gate.swap(gate);
 }
 
 void VideoFrameWorker::enqueueFrame(const QVideoFrame &frame)
@@ -73,10 +76,10 @@ void VideoFrameWorker::processFrames()
 void VideoFrameWorker::deliverOne(std::unique_lock<std::mutex> &lock)
 {
     const QVideoFrame frame = m_queue.takeFirst();
-    const QPointer<QVideoSink> sink = m_sink;
+    const std::shared_ptr<VideoSinkGate> gate = m_gate;
     lock.unlock();
-    if (sink)
-        sink->setVideoFrame(frame);
+    if (gate)
+        gate->setVideoFrame(frame);
     Q_EMIT frameProcessed();
 }
 

@@ -2,15 +2,17 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 namespace Talvenix {
+
+class VideoSinkGate;
 
 // Moves pictures into a video sink on a thread of its own. Only the newest three wait,
 // so a slow display never builds up latency.
@@ -42,7 +44,8 @@ private:
 
     // Standard primitives rather than QMutex/QWaitCondition: the thread sanitizer sees
     // every hand-over through them, also with a Qt that was not built for it.
-    QPointer<QVideoSink> m_sink;
+    // The sink is reached through its gate: the GUI thread may delete it at any moment.
+    std::shared_ptr<VideoSinkGate> m_gate;
     QList<QVideoFrame> m_queue;
     std::mutex m_lock;
     std::condition_variable m_wake;

@@ -16,7 +16,6 @@ PlayBackChannelPlayer::PlayBackChannelPlayer(QObject *parent)
 PlayBackChannelPlayer::~PlayBackChannelPlayer()
 {
     stop();
-    m_sound.close();
 }
 
 void PlayBackChannelPlayer::setVideoSink(QVideoSink *sink)
@@ -122,8 +121,10 @@ void PlayBackChannelPlayer::setState(State state, const QString &name)
     Q_EMIT playbackStateChanged(name);
 }
 
+// Sound goes first, for the reason the live player gives.
 void PlayBackChannelPlayer::stop()
 {
+    m_sound.close();
     m_frames.stop();
     if (m_channel) {
         if (!m_channel->stop())

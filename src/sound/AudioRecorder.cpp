@@ -23,6 +23,9 @@ constexpr int kMaxRecordingTime = 300;
 // Local playback pushes the samples itself: Qt 6.4's PulseAudio output is less prone
 // to failing inside libpulse in push mode than when it pulls from a device.
 constexpr int kFeedIntervalMs = 20;
+// The capture buffer asked of the sound server. Without one the server picks its own,
+// which can be seconds long; what it holds when recording stops is then lost.
+constexpr qint64 kCaptureBufferUs = 40000;
 
 QString audioErrorText(QAudio::Error error)
 {
@@ -138,6 +141,7 @@ bool AudioRecorder::openSource(const QAudioDevice &device)
             m_format = device.preferredFormat();
         }
         m_audioSource = new QAudioSource(device, m_format, this);
+        m_audioSource->setBufferSize(m_format.bytesForDuration(kCaptureBufferUs));
         m_sourceDevice = m_audioSource->start();
     }
     if (!m_sourceDevice) {
@@ -147,6 +151,7 @@ bool AudioRecorder::openSource(const QAudioDevice &device)
         return false;
     }
     connect(m_sourceDevice, &QIODevice::readyRead, this, &AudioRecorder::handleAudioData);
+    m_recordingClock.start();
     m_isRecording = true;
     emit isRecordingChanged();
     m_recordingTimer->start(kTickMs);
@@ -192,6 +197,7 @@ void AudioRecorder::stopRecording()
         return;
     // What the source still holds belongs to the recording.
     handleAudioData();
+    keepRecordedTime();
     m_isRecording = false;
     emit isRecordingChanged();
     m_recordingTimer->stop();
@@ -199,6 +205,15 @@ void AudioRecorder::stopRecording()
     // A null array reaches QML as a detached ArrayBuffer whose byteLength throws; a
     // recording stopped before the first sample must read as an empty one.
     emit recordingFinished(m_audioData.isNull() ? QByteArray("", 0) : m_audioData);
+}
+
+// A source may deliver in blocks of its own size ahead of time (the sound server's sine
+// source hands over two seconds at once): what lies beyond the stop was not recorded.
+void AudioRecorder::keepRecordedTime()
+{
+    const qint32 recorded = m_format.bytesForDuration(m_recordingClock.nsecsElapsed() / 1000);
+    if (m_audioData.size() > recorded)
+        m_audioData.truncate(recorded);
 }
 
 bool AudioRecorder::playRecording()

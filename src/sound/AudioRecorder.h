@@ -6,6 +6,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -83,6 +84,7 @@ private:
     bool openSource(const QAudioDevice &device);
     bool startSink();
     void releaseSource();
+    void keepRecordedTime();
     bool openSink();
     void releaseSink();
     void feedSink();
@@ -105,6 +107,8 @@ private:
     int m_recordingTime = 0;
     int m_maxRecordingTime = 60;
     QByteArray m_audioData;
+    // Since the source started: how much sound the recording holds.
+    QElapsedTimer m_recordingClock;
     QTimer *m_recordingTimer = nullptr;
     QTimer *m_feedTimer = nullptr;
     // A send job reports through it: the recorder cuts it when it goes.

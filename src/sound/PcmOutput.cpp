@@ -28,7 +28,7 @@ void PcmOutput::open(int sampleRate, int channels)
 
 void PcmOutput::write(const QByteArray &block, int sampleRate, int channels)
 {
-    if (block.isEmpty())
+    if (block.isEmpty() || m_closing)
         return;
     if (!m_sink)
         open(sampleRate, channels);
@@ -43,11 +43,13 @@ void PcmOutput::write(const QByteArray &block, int sampleRate, int channels)
 
 void PcmOutput::close()
 {
-    if (!m_sink)
+    if (!m_sink || m_closing)
         return;
+    m_closing = true;
     m_device = nullptr;
     m_sink->stop();
     m_sink.reset();
+    m_closing = false;
 }
 
 } // namespace Talvenix

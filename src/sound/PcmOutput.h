@@ -13,7 +13,8 @@ namespace Talvenix {
 // The sink has no parent on purpose: Qt's PulseAudio sink runs a nested event loop
 // while it is destroyed, so it must go while its player is still whole, never as a
 // child in the player's QObject destructor, where queued pictures would reach a
-// half-destroyed player.
+// half-destroyed player. Blocks that reach the output from that loop are dropped: they
+// would open a new sink while the old one closes.
 class PcmOutput
 {
 public:
@@ -28,6 +29,7 @@ private:
 
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice *m_device = nullptr;
+    bool m_closing = false;
 };
 
 } // namespace Talvenix

@@ -1,8 +1,10 @@
 #include "sound/AudioRecorder.h"
+#include "sound/VoiceMessage.h"
 #include "thread/HandOver.h"
 #include "VoiceService.h"
 
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,11 +109,16 @@ private slots:
     void stopsAtTheMaximumTime();
     void refusesToClearWhileRecording();
     void reportsAnInstantStopAsAnEmptyRecordingToQml();
+    void carriesTheWholeRecording_data();
+    void carriesTheWholeRecording();
 
 private:
     std::unique_ptr<AudioRecorder> sineRecorder();
-    // Records for the given time and returns what recordingFinished carried.
-    QByteArray record(AudioRecorder &recorder, int milliseconds);
+    // Records for the given time and returns what recordingFinished carried; the time
+    // really recorded is measured, not assumed, since a loaded machine may wake the test late.
+    QByteArray record(AudioRecorder &recorder, int milliseconds, qint64 *recordedMs = nullptr);
+    // What the voice service stand-in keeps of the recording sent to it; empty when none arrived.
+    StoredMessage sentMessage(AudioRecorder &recorder);
 
     int m_sineIndex = -1;
     std::unique_ptr<AudioRecorder> m_recorded;
@@ -133,14 +140,32 @@ std::unique_ptr<AudioRecorder> TestAudioRecorder::sineRecorder()
     return recorder;
 }
 
-QByteArray TestAudioRecorder::record(AudioRecorder &recorder, int milliseconds)
+QByteArray TestAudioRecorder::record(AudioRecorder &recorder, int milliseconds, qint64 *recordedMs)
 {
     QSignalSpy finished(&recorder, &AudioRecorder::recordingFinished);
     if (!recorder.startRecording())
         return {};
+    QElapsedTimer recording;
+    recording.start();
     QTest::qWait(milliseconds);
+    if (recordedMs)
+        *recordedMs = recording.elapsed();
     recorder.stopRecording();
     return finished.count() == 1 ? finished.at(0).at(0).toByteArray() : QByteArray();
+}
+
+StoredMessage TestAudioRecorder::sentMessage(AudioRecorder &recorder)
+{
+    QTemporaryDir dir;
+    VoiceService service;
+    if (!service.start(dir.path(), 0))
+        return {};
+    QSignalSpy stored(&service, &VoiceService::messageStored);
+    QSignalSpy sent(&recorder, &AudioRecorder::sendFinished);
+    recorder.sendAudioData("127.0.0.1", service.port(), "E7", "10.0.0.7");
+    if (!QTest::qWaitFor([&] { return sent.count() == 1; }, kWaitMs) || stored.count() != 1)
+        return {};
+    return readStored(stored.at(0).at(0).toString());
 }
 
 void TestAudioRecorder::listsTheServersSources()
@@ -410,6 +435,30 @@ void TestAudioRecorder::reportsAnInstantStopAsAnEmptyRecordingToQml()
     engine.globalObject().setProperty("audioData", engine.toScriptValue(finished.at(0).at(0).toByteArray()));
     const QJSValue size = engine.evaluate("audioData.byteLength");
     QVERIFY2(!size.isError(), qPrintable(size.toString()));
+}
+
+void TestAudioRecorder::carriesTheWholeRecording_data()
+{
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("1.0 s") << 1000;
+    QTest::newRow("2.5 s") << 2500;
+    QTest::newRow("3.0 s") << 3000;
+}
+
+// The voice service gets as much sound as was recorded, also when the recording stops
+// between two of the source's deliveries.
+void TestAudioRecorder::carriesTheWholeRecording()
+{
+    QFETCH(int, milliseconds);
+    auto recorder = sineRecorder();
+    qint64 recordedMs = 0;
+    QVERIFY(!record(*recorder, milliseconds, &recordedMs).isEmpty());
+
+    const StoredMessage message = sentMessage(*recorder);
+    QVERIFY(!message.meta.isEmpty());
+    const qint64 soundMs = Talvenix::VoiceMessage::wireFormat().durationForBytes(message.samples.size()) / 1000;
+    QVERIFY2(qAbs(soundMs - recordedMs) <= 100,
+             qPrintable(QStringLiteral("%1 ms recorded, %2 ms of sound").arg(recordedMs).arg(soundMs)));
 }
 
 #include "tst_audiorecorder.moc"

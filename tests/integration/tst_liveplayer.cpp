@@ -273,6 +273,12 @@ private Q_SLOTS:
         }
     }
 
+    void soundClosesWhileThePaneIsWhole()
+    {
+        verifySoundClosesWhileThePaneIsWhole<LiveChannelPlayer>(
+            &LiveChannelPlayer::close, [this](LiveChannelPlayer &player) { start(player, DeviceTypeHK); });
+    }
+
     // Four players started and closed over and over must leave nothing open behind.
     void repeatedStartAndCloseLeaveNothingBehind()
     {

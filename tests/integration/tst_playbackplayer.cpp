@@ -352,6 +352,14 @@ private Q_SLOTS:
         player.stop();
     }
 
+    void soundClosesWhileThePaneIsWhole()
+    {
+        verifySoundClosesWhileThePaneIsWhole<PlayBackChannelPlayer>(
+            &PlayBackChannelPlayer::stop, [this](PlayBackChannelPlayer &player) {
+                playBack(player, DeviceTypeDH, kDay + "08:00:00", kDay + "09:00:00");
+            });
+    }
+
     // Playbacks started and stopped over and over leave nothing open behind.
     void repeatedPlayBackAndStopLeaveNothingBehind()
     {

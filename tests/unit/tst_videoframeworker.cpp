@@ -1,3 +1,6 @@
+#include "component/SoftwareVideoOutput.h"
+#include "component/VideoSinkGuard.h"
+#include "picture/FrameWorkerThread.h"
 #include "picture/VideoFrameWorker.h"
 #include "thread/HandOver.h"
 
@@ -9,9 +12,55 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 using namespace Talvenix;
 
+namespace {
+
+// Stands for what a pane's sink calls into (the video output item): it says when a
+// picture has entered it and then lingers, so that the pane can be deleted right inside
+// that call.
+class LingeringProbe : public QObject
+{
+public:
+    LingeringProbe(QVideoSink *sink, std::atomic<int> &entered, QObject *parent)
+        : QObject(parent)
+    {
+        connect(sink, &QVideoSink::videoFrameChanged, this, [this, &entered] {
+            if (thread() == QThread::currentThread())
+                return;
+            ++entered;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++m_taken;
+        }, Qt::DirectConnection);
+    }
+
+private:
+    int m_taken = 0;
+};
+
+struct Pane
+{
+    QObject *owner;
+    QVideoSink *sink;
+};
+
+// A pane's video output and its sink, as the pane holds them: Qt's VideoOutput (which owns
+// its sink) inside its guard, or our own output where the window is drawn without a GPU.
+Pane makePane(bool software)
+{
+    if (software) {
+        auto *output = new SoftwareVideoOutput;
+        return {output, output->videoSink()};
+    }
+    auto *guard = new VideoSinkGuard;
+    auto *output = new QObject(guard);
+    guard->setVideoSink(new QVideoSink(output));
+    return {guard, guard->videoSink()};
+}
+
+} // namespace
 
 class TestVideoFrameWorker : public QObject
 {
@@ -132,6 +181,46 @@ private Q_SLOTS:
         thread.start();
         thread.quit();
         QVERIFY(HandOver::join(&thread, QDeadlineTimer(5000)));
+    }
+
+    void deletingThePaneWhilePicturesFlow_data()
+    {
+        QTest::addColumn<bool>("software");
+        QTest::addColumn<bool>("playerFirst");
+        QTest::newRow("video output, pane first") << false << false;
+        QTest::newRow("video output, player first") << false << true;
+        QTest::newRow("software output, pane first") << true << false;
+        QTest::newRow("software output, player first") << true << true;
+    }
+
+    // The GUI thread deletes the pane (its output and sink) while the frame worker sets a
+    // picture on that sink: the call must have ended before anything of the pane goes.
+    void deletingThePaneWhilePicturesFlow()
+    {
+        QFETCH(bool, software);
+        QFETCH(bool, playerFirst);
+        QObject player;
+        FrameWorkerThread frames(&player);
+        std::atomic<int> entered{0};
+        for (int round = 0; round < 10; ++round) {
+            const Pane pane = makePane(software);
+            new LingeringProbe(pane.sink, entered, pane.owner);
+            frames.start(pane.sink);
+            const int before = entered.load();
+            // Pictures reach the worker once its loop runs; until then they go straight in.
+            // A picture every millisecond keeps the worker inside the probe.
+            for (int stamp = 0; entered.load() <= before + 1 && stamp < 5000; ++stamp) {
+                frames.deliver(frame(round * 10000 + stamp), pane.sink);
+                QTest::qWait(1);
+            }
+            QVERIFY(entered.load() > before + 1);
+            if (playerFirst)
+                frames.stop();
+            delete pane.owner;
+            for (int stamp = 5000; stamp < 5010; ++stamp)
+                frames.deliver(frame(round * 10000 + stamp), nullptr);
+            frames.stop();
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 #include <QNetworkReply>
 #include <QQmlEngine>
+#include <QThread>
 
 std::shared_ptr<NetworkCaller> NetworkCaller::create(NetworkCallable *callable, QQmlEngine *engine,
                                                      QObject *target, NetworkParams *disposable)
@@ -33,10 +34,20 @@ NetworkCaller::NetworkCaller(NetworkCallable *callable, QQmlEngine *engine, QObj
 {
 }
 
+// The last reference is often dropped on the pool thread, while the GUI thread may be
+// destroying the bound target: the connections are let go of on the GUI thread, whose
+// objects they belong to.
 NetworkCaller::~NetworkCaller()
 {
-    QObject::disconnect(m_targetConnection);
-    QObject::disconnect(m_quitConnection);
+    const auto disconnect = [target = m_targetConnection, quit = m_quitConnection] {
+        QObject::disconnect(target);
+        QObject::disconnect(quit);
+    };
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && app->thread() != QThread::currentThread())
+        QueuedCall::post(app, disconnect);
+    else
+        disconnect();
 }
 
 QQmlEngine *NetworkCaller::engineOf(const QObject *object)

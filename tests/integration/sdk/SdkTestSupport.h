@@ -12,8 +12,10 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 // What the stand-ins hold open, read through their diagnostic calls.
 struct StubCounts
@@ -220,5 +222,72 @@ void verifySoundOnlyWhileOpen(Player &player, SinkProbe &shown)
     player.openSound();
     QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 1, 20000);
     player.closeSound();
+    QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 0, 20000);
+}
+
+// Tells when a pane's children start to go: QML builds a pane's video output (here this
+// mark, holding the sink) before its player, so it is deleted first.
+class TeardownMark : public QObject
+{
+public:
+    TeardownMark(bool &childrenGoing, QObject *pane)
+        : QObject(pane)
+        , sink(new QVideoSink(this))
+        , m_childrenGoing(childrenGoing)
+    {
+    }
+    ~TeardownMark() override { m_childrenGoing = true; }
+
+    QVideoSink *const sink;
+
+private:
+    bool &m_childrenGoing;
+};
+
+// A pane as QML builds it: output, then player; as it goes it closes its player (the
+// pane's Component.onDestruction) and only then deletes its children.
+template <class Player>
+class TeardownPane : public QObject
+{
+public:
+    using Close = void (Player::*)();
+    TeardownPane(Close close, bool &childrenGoing)
+        : mark(new TeardownMark(childrenGoing, this))
+        , player(new Player(this))
+        , m_close(close)
+    {
+        player->setVideoSink(mark->sink);
+    }
+    ~TeardownPane() override { (player->*m_close)(); }
+
+    TeardownMark *const mark;
+    Player *const player;
+
+private:
+    const Close m_close;
+};
+
+// Closing Qt's PulseAudio sink runs a nested event loop. A pane going with its sound on
+// must run that loop while the pane is whole, not while its children are being deleted,
+// where it would deliver events to the half of the pane that is gone.
+template <class Player>
+void verifySoundClosesWhileThePaneIsWhole(typename TeardownPane<Player>::Close close,
+                                          const std::function<void(Player &)> &start)
+{
+    if (!soundStreamsCountable())
+        QSKIP("sound streams cannot be counted in this build");
+    bool childrenGoing = false;
+    auto pane = std::make_unique<TeardownPane<Player>>(close, childrenGoing);
+    SinkProbe shown(pane->mark->sink);
+    start(*pane->player);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > 0, 20000);
+    pane->player->openSound();
+    QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 1, 20000);
+
+    QObject observer;
+    std::optional<bool> ranWhileChildrenWent;
+    QMetaObject::invokeMethod(&observer, [&] { ranWhileChildrenWent = childrenGoing; }, Qt::QueuedConnection);
+    pane.reset();
+    QVERIFY(!ranWhileChildrenWent.value_or(false));
     QTRY_COMPARE_WITH_TIMEOUT(playingSoundStreams(), 0, 20000);
 }
