@@ -9,7 +9,7 @@
 #include <functional>
 
 class BackendService;
-class RecorderFarm;
+class DeviceFarm;
 class VoiceService;
 
 // Faults of a running platform, set and lifted over HTTP on 127.0.0.1 only; every peer
@@ -19,8 +19,9 @@ class ControlEndpoint : public QObject
 {
     Q_OBJECT
 public:
-    // `farm` is null when the platform runs without one.
-    ControlEndpoint(BackendService &backend, RecorderFarm *farm, VoiceService &voice, QObject *parent = nullptr);
+    // The farms are null when the platform runs without them.
+    ControlEndpoint(BackendService &backend, DeviceFarm *recorders, DeviceFarm *rtspCameras, VoiceService &voice,
+                    QObject *parent = nullptr);
 
     // The bound port, or 0 when it cannot be had.
     quint16 listen(quint16 port);
@@ -31,7 +32,8 @@ private:
 
     void addRoutes();
     QHttpServerResponse guarded(const QHttpServerRequest &request, const Action &action) const;
-    QHttpServerResponse recorder(const QString &id, const QString &action);
+    static QHttpServerResponse device(DeviceFarm *farm, const QString &kind, const QString &id, const QString &action);
+    static QJsonObject states(const DeviceFarm *farm);
     QHttpServerResponse setApiFault(const QUrlQuery &query);
     QHttpServerResponse liftApiFault(const QUrlQuery &query);
     QHttpServerResponse setVoiceFault(const QUrlQuery &query);
@@ -39,7 +41,8 @@ private:
     QJsonObject state() const;
 
     BackendService &m_backend;
-    RecorderFarm *m_farm;
+    DeviceFarm *m_recorders;
+    DeviceFarm *m_rtspCameras;
     VoiceService &m_voice;
     QHttpServer m_server;
 };
