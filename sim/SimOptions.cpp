@@ -37,7 +37,7 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
         "RTSP cameras (port 8554, H.264 main 1920x1080 and sub 352x288, digest authentication with the record's "
         "user and the password the camera accepts):\n"
         "  OC01, OC03, OC05, OC07 at <net>.41/.43/.45/.47: /Streaming/Channels/101 (main), /102 (sub), admin / Hik12345\n"
-        "  OC02, OC06 at <net>.42/.46: /cam/realmonitor?channel=1&subtype=0 (main), &subtype=1 (sub), system / Dh123456\n"
+        "  OC02, OC06 at <net>.42/.46: /cam/realmonitor/channel=1/subtype=0 (main), .../subtype=1 (sub), system / Dh123456\n"
         "  N010 (type 3) at <net>.20: /unicast/c<1-3>/s0/live (main), /unicast/c<1-3>/s1/live (sub), admin / Cam12345\n"
         "<net> is 127.0.0 unless moved with --farm-net; the banner lists every address."));
     parser.addHelpOption();

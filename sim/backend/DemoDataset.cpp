@@ -143,14 +143,15 @@ QString createDate(int index)
     return base.addDays(index * 7).addSecs(index * 1931).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// Each make names its streams its own way.
+// Each make names its streams its own way. The Dahua-style ones keep their parameters in
+// the path: GStreamer's RTSP server refuses PLAY on an address with a query (460).
 QString rtsp(int vendor, const QString &ip, const QString &password, int channel, bool main)
 {
     const QString credentials = vendorUser(vendor) + ':' + password + '@' + ip + ':' + QString::number(kRtspPort);
     if (vendor == 1)
         return QStringLiteral("rtsp://%1/Streaming/Channels/%2%3").arg(credentials).arg(channel).arg(main ? "01" : "02");
     if (vendor == 2)
-        return QStringLiteral("rtsp://%1/cam/realmonitor?channel=%2&subtype=%3").arg(credentials).arg(channel).arg(main ? 0 : 1);
+        return QStringLiteral("rtsp://%1/cam/realmonitor/channel=%2/subtype=%3").arg(credentials).arg(channel).arg(main ? 0 : 1);
     return QStringLiteral("rtsp://%1/unicast/c%2/s%3/live").arg(credentials).arg(channel).arg(main ? 0 : 1);
 }
 

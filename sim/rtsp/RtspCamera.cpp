@@ -2,7 +2,6 @@
 
 #include "EncodedLoop.h"
 #include "RtspFeed.h"
-#include "RtspMountPoints.h"
 
 #include <gst/rtsp-server/rtsp-server.h>
 
@@ -132,7 +131,7 @@ std::string RtspCamera::url(std::size_t stream) const
 
 GstRTSPMountPoints *RtspCamera::createMounts() const
 {
-    GstRTSPMountPoints *mounts = RtspMountPoints::create();
+    GstRTSPMountPoints *mounts = gst_rtsp_mount_points_new();
     for (std::size_t i = 0; i < m_config.streams.size(); ++i) {
         GstRTSPMediaFactory *factory = gst_rtsp_media_factory_new();
         gst_rtsp_media_factory_set_launch(factory, launchLine(m_config.streams[i].format).c_str());

@@ -12,8 +12,8 @@ namespace NorvaleSim {
 
 struct RtspStreamConfig
 {
-    // The address's path with its query, as a camera's address names it:
-    // "/Streaming/Channels/101" or "/cam/realmonitor?channel=1&subtype=0".
+    // The address's path, as a camera's address names it: "/Streaming/Channels/101".
+    // Not one with a query: GStreamer's server refuses the whole media's PLAY there (460).
     std::string path;
     int channelIndex = 0; // picks the picture's colour, as a recorder's channel does
     std::string name;     // written on the picture

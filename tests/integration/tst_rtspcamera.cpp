@@ -24,8 +24,8 @@ RtspCameraConfig cameraConfig()
     config.user = "admin";
     config.password = "Cam12345";
     config.streams = {{"/Streaming/Channels/101", 0, "CAM CH01", kMain},
-                      {"/cam/realmonitor?channel=1&subtype=0", 1, "CAM CH02", kMain},
-                      {"/cam/realmonitor?channel=1&subtype=1", 1, "CAM CH02", kSub}};
+                      {"/cam/realmonitor/channel=1/subtype=0", 1, "CAM CH02", kMain},
+                      {"/cam/realmonitor/channel=1/subtype=1", 1, "CAM CH02", kSub}};
     return config;
 }
 
@@ -74,9 +74,9 @@ void tst_RtspCamera::streams_data()
 {
     QTest::addColumn<int>("stream");
     QTest::addColumn<QString>("video");
-    QTest::newRow("main by path") << 0 << "h264,1920,1080";
-    QTest::newRow("main by path and query") << 1 << "h264,1920,1080";
-    QTest::newRow("sub by path and query") << 2 << "h264,352,288";
+    QTest::newRow("main") << 0 << "h264,1920,1080";
+    QTest::newRow("main, Dahua-style path") << 1 << "h264,1920,1080";
+    QTest::newRow("sub, Dahua-style path") << 2 << "h264,352,288";
 }
 
 void tst_RtspCamera::streams()
@@ -97,7 +97,7 @@ void tst_RtspCamera::refused_data()
     QTest::newRow("unknown user") << "guest:Cam12345@" << "/Streaming/Channels/101" << "401 Unauthorized";
     QTest::newRow("no credentials") << "" << "/Streaming/Channels/101" << "401 Unauthorized";
     QTest::newRow("unknown path") << "admin:Cam12345@" << "/Streaming/Channels/901" << "404 Not Found";
-    QTest::newRow("unknown query") << "admin:Cam12345@" << "/cam/realmonitor?channel=1&subtype=2" << "404 Not Found";
+    QTest::newRow("unknown subtype") << "admin:Cam12345@" << "/cam/realmonitor/channel=1/subtype=2" << "404 Not Found";
 }
 
 void tst_RtspCamera::refused()

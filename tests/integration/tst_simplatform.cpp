@@ -78,7 +78,7 @@ private:
     void stopSim();
     QJsonObject request(const QString &method, const QString &url, const QByteArray &body, const QString &token);
     Answer send(const QString &method, const QString &url, const QByteArray &body = {}, const QString &token = {});
-    QString loginToken(const QString &baseUrl);
+    QString loginToken(const QString &baseUrl, const QString &account = QStringLiteral("liuyang"));
     // The banner's value after `label` (e.g. "control", "voice service").
     QString bannerValue(const QString &label) const;
     QJsonObject control(const QString &method, const QString &pathAndQuery);
@@ -128,7 +128,7 @@ QString tst_SimPlatform::launch(QProcess &sim, const QString &dataFolder, const 
 
 QString tst_SimPlatform::recordStream(const QString &baseUrl, const QString &entity, const QString &field)
 {
-    return request("GET", baseUrl + entity, {}, loginToken(baseUrl)).value("data").toObject().value(field).toString();
+    return request("GET", baseUrl + entity, {}, loginToken(baseUrl, "admin")).value("data").toObject().value(field).toString();
 }
 
 void tst_SimPlatform::stopSim()
@@ -204,10 +204,10 @@ bool tst_SimPlatform::reachable(const QString &address, quint16 port)
     return socket.waitForConnected(5000);
 }
 
-QString tst_SimPlatform::loginToken(const QString &baseUrl)
+QString tst_SimPlatform::loginToken(const QString &baseUrl, const QString &account)
 {
     const QString md5 = QCryptographicHash::hash("123456", QCryptographicHash::Md5).toHex();
-    const QJsonObject body{{"account", "liuyang"}, {"password", md5}};
+    const QJsonObject body{{"account", account}, {"password", md5}};
     return request("POST", baseUrl + "/login", QJsonDocument(body).toJson(), {})
         .value("data").toObject().value("token").toString();
 }
@@ -226,7 +226,7 @@ void tst_SimPlatform::bannerAndSettings()
                              "N002  recorder  127.0.0.12:37777", "OC01  supervision camera", "S004  sound box",
                              "N010  recorder  127.0.0.20:8554  vendor 3  3 ch  online",
                              "    rtsp://admin:Hik12345@127.0.0.41:8554/Streaming/Channels/102\n",
-                             "    rtsp://system:Dh123456@127.0.0.42:8554/cam/realmonitor?channel=1&subtype=0\n",
+                             "    rtsp://system:Dh123456@127.0.0.42:8554/cam/realmonitor/channel=1/subtype=0\n",
                              "    rtsp://admin:Cam12345@127.0.0.20:8554/unicast/c3/s1/live\n"})
         QVERIFY2(m_banner.contains(line), line);
     QVERIFY(m_banner.contains("apiBaseUrl=" + baseUrl));
@@ -315,7 +315,7 @@ void tst_SimPlatform::refusedArguments_data()
     QTest::newRow("help names the faults") << QStringList{"--help"} << 0 << "--api-fault";
     QTest::newRow("help names the control endpoint") << QStringList{"--help"} << 0 << "--control-port";
     QTest::newRow("help names the farm's address range") << QStringList{"--help"} << 0 << "--farm-net";
-    QTest::newRow("help names the RTSP cameras") << QStringList{"--help"} << 0 << "/cam/realmonitor?channel=1&subtype=0";
+    QTest::newRow("help names the RTSP cameras") << QStringList{"--help"} << 0 << "/cam/realmonitor/channel=1/subtype=0";
     QTest::newRow("farm outside loopback") << QStringList{"--farm-net", "10.0.2"} << 2 << "not a loopback network";
     QTest::newRow("farm network of two parts") << QStringList{"--farm-net", "127.0"} << 2 << "not a loopback network";
     QTest::newRow("farm network out of range") << QStringList{"--farm-net", "127.0.256"} << 2 << "not a loopback network";
