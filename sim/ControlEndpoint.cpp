@@ -1,6 +1,7 @@
 #include "ControlEndpoint.h"
 
 #include "BackendService.h"
+#include "DeviceFarm.h"
 #include "HttpMethod.h"
 #include "RecorderFarm.h"
 #include "VoiceService.h"
@@ -30,8 +31,9 @@ QHttpServerResponse refused(Status status, const QString &why)
 
 } // namespace
 
-ControlEndpoint::ControlEndpoint(BackendService &backend, RecorderFarm *farm, VoiceService &voice, QObject *parent)
-    : QObject(parent), m_backend(backend), m_farm(farm), m_voice(voice)
+ControlEndpoint::ControlEndpoint(BackendService &backend, RecorderFarm *recorders, DeviceFarm *rtspCameras,
+                                 VoiceService &voice, QObject *parent)
+    : QObject(parent), m_backend(backend), m_recorders(recorders), m_rtspCameras(rtspCameras), m_voice(voice)
 {
     addRoutes();
 }
@@ -56,6 +58,10 @@ void ControlEndpoint::addRoutes()
     m_server.route("/control/recorder/<arg>/<arg>", Method::Post,
                    [this](const QString &id, const QString &action, const QHttpServerRequest &request) {
                        return guarded(request, [&] { return recorder(id, action); });
+                   });
+    m_server.route("/control/rtsp/<arg>/<arg>", Method::Post,
+                   [this](const QString &id, const QString &action, const QHttpServerRequest &request) {
+                       return guarded(request, [&] { return device(m_rtspCameras, "rtsp camera", id, action); });
                    });
     m_server.route("/control/api", Method::Post, [this](const QHttpServerRequest &request) {
         return guarded(request, [&] { return setApiFault(QUrlQuery(request.url())); });
@@ -86,23 +92,42 @@ QHttpServerResponse ControlEndpoint::guarded(const QHttpServerRequest &request, 
     return action();
 }
 
-QHttpServerResponse ControlEndpoint::recorder(const QString &id, const QString &action)
+QHttpServerResponse ControlEndpoint::device(DeviceFarm *farm, const QString &kind, const QString &id,
+                                            const QString &action)
 {
-    if (!m_farm || !m_farm->recorder(id))
-        return refused(Status::NotFound, QStringLiteral("no recorder %1 in the farm").arg(id));
+    if (!farm || !farm->serves(id))
+        return refused(Status::NotFound, QStringLiteral("no %1 %2 in the farm").arg(kind, id));
     bool applied = false;
     if (action == QLatin1String("stop") || action == QLatin1String("start"))
-        applied = m_farm->setListening(id, action == QLatin1String("start"));
+        applied = farm->setListening(id, action == QLatin1String("start"));
     else if (action == QLatin1String("drop"))
-        applied = m_farm->dropConnections(id);
-    else if (action == QLatin1String("stall") || action == QLatin1String("answer"))
-        applied = m_farm->setStalled(id, action == QLatin1String("stall"));
+        applied = farm->dropConnections(id);
     else
-        return refused(Status::NotFound,
-                       QStringLiteral("unknown recorder action \"%1\": stop, start, drop, stall or answer").arg(action));
+        return refused(Status::NotFound, QStringLiteral("unknown %1 action \"%2\": stop, start or drop").arg(kind, action));
     if (!applied)
-        return refused(Status::Conflict, QStringLiteral("recorder %1 could not listen again").arg(id));
-    return done({{"recorder", id}, {"listening", m_farm->isListening(id)}, {"stalled", m_farm->isStalled(id)}});
+        return refused(Status::Conflict, QStringLiteral("%1 %2 could not listen again").arg(kind, id));
+    return done({{kind == QLatin1String("recorder") ? "recorder" : "rtspCamera", id}, {"listening", farm->isListening(id)}});
+}
+
+QJsonObject ControlEndpoint::states(const DeviceFarm *farm)
+{
+    QJsonObject found;
+    if (farm) {
+        for (const QString &id : farm->served())
+            found.insert(id, farm->isListening(id) ? QStringLiteral("listening") : QStringLiteral("stopped"));
+    }
+    return found;
+}
+
+QHttpServerResponse ControlEndpoint::recorder(const QString &id, const QString &action)
+{
+    const bool stall = action == QLatin1String("stall");
+    if (!stall && action != QLatin1String("answer"))
+        return device(m_recorders, QStringLiteral("recorder"), id, action);
+    if (!m_recorders || !m_recorders->serves(id))
+        return refused(Status::NotFound, QStringLiteral("no recorder %1 in the farm").arg(id));
+    m_recorders->setStalled(id, stall);
+    return done({{"recorder", id}, {"listening", m_recorders->isListening(id)}, {"stalled", m_recorders->isStalled(id)}});
 }
 
 QHttpServerResponse ControlEndpoint::setApiFault(const QUrlQuery &query)
@@ -141,18 +166,17 @@ QHttpServerResponse ControlEndpoint::liftVoiceFault()
 
 QJsonObject ControlEndpoint::state() const
 {
-    QJsonObject recorders;
     QJsonArray stalled;
     QJsonObject sessions;
-    if (m_farm) {
-        for (const QString &id : m_farm->served()) {
-            recorders.insert(id, m_farm->isListening(id) ? QStringLiteral("listening") : QStringLiteral("stopped"));
-            if (m_farm->isStalled(id))
+    if (m_recorders) {
+        for (const QString &id : m_recorders->served()) {
+            if (m_recorders->isStalled(id))
                 stalled.append(id);
-            sessions.insert(id, m_farm->sessions(id));
+            sessions.insert(id, m_recorders->sessions(id));
         }
     }
-    return {{"recorders", recorders},
+    return {{"recorders", states(m_recorders)},
+            {"rtspCameras", states(m_rtspCameras)},
             {"stalled", stalled},
             {"sessions", sessions},
             {"api", m_backend.apiFaults().describe()},

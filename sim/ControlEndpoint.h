@@ -9,6 +9,7 @@
 #include <functional>
 
 class BackendService;
+class DeviceFarm;
 class RecorderFarm;
 class VoiceService;
 
@@ -19,8 +20,9 @@ class ControlEndpoint : public QObject
 {
     Q_OBJECT
 public:
-    // `farm` is null when the platform runs without one.
-    ControlEndpoint(BackendService &backend, RecorderFarm *farm, VoiceService &voice, QObject *parent = nullptr);
+    // The farms are null when the platform runs without them.
+    ControlEndpoint(BackendService &backend, RecorderFarm *recorders, DeviceFarm *rtspCameras, VoiceService &voice,
+                    QObject *parent = nullptr);
 
     // The bound port, or 0 when it cannot be had.
     quint16 listen(quint16 port);
@@ -31,7 +33,10 @@ private:
 
     void addRoutes();
     QHttpServerResponse guarded(const QHttpServerRequest &request, const Action &action) const;
+    static QHttpServerResponse device(DeviceFarm *farm, const QString &kind, const QString &id, const QString &action);
+    // A recorder's faults: those of every device, and stalling.
     QHttpServerResponse recorder(const QString &id, const QString &action);
+    static QJsonObject states(const DeviceFarm *farm);
     QHttpServerResponse setApiFault(const QUrlQuery &query);
     QHttpServerResponse liftApiFault(const QUrlQuery &query);
     QHttpServerResponse setVoiceFault(const QUrlQuery &query);
@@ -39,7 +44,8 @@ private:
     QJsonObject state() const;
 
     BackendService &m_backend;
-    RecorderFarm *m_farm;
+    RecorderFarm *m_recorders;
+    DeviceFarm *m_rtspCameras;
     VoiceService &m_voice;
     QHttpServer m_server;
 };

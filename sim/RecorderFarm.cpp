@@ -52,7 +52,7 @@ std::map<QString, NorvaleSim::RecorderConfig> RecorderFarm::configs(const QList<
     std::map<QString, NorvaleSim::RecorderConfig> found;
     int colourOffset = 0;
     for (const SimDevice &device : devices) {
-        if (!device.running || device.kind == SimDevice::Kind::SoundBox || device.port <= 0)
+        if (!device.running || !device.speaksRecorderProtocol())
             continue;
         found.emplace(device.id, configFor(device, colourOffset));
         colourOffset += int(qMax<qsizetype>(1, device.channels.size()));

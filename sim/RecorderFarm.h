@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceFarm.h"
 #include "RecorderConfig.h"
 #include "SimDevice.h"
 
@@ -16,11 +17,11 @@ class Recorder;
 
 // An emulated recorder for every recorder and supervision camera of the platform's
 // data that runs in the demo, with the credentials, channels and recordings it holds.
-class RecorderFarm
+class RecorderFarm : public DeviceFarm
 {
 public:
     RecorderFarm();
-    ~RecorderFarm();
+    ~RecorderFarm() override;
 
     // Brings up the backend's devices and returns the ids now served. One that cannot
     // listen (its address taken) is named in `failures` by id, address and port, and left
@@ -37,15 +38,14 @@ public:
     // The recorder serving a device id, for looking at what it has seen; null when the
     // farm does not serve that device.
     NorvaleSim::Recorder *recorder(const QString &deviceId) const;
-    QStringList served() const;
+    QStringList served() const override;
+    bool serves(const QString &deviceId) const override { return recorder(deviceId) != nullptr; }
 
-    // Faults of one recorder, false for a device the farm does not serve. Stopped, it
-    // neither listens nor keeps a connection; started again, it listens on its address
-    // and port as before (false when they are taken meanwhile).
-    bool setListening(const QString &deviceId, bool listening);
-    bool isListening(const QString &deviceId) const;
-    // Cuts every connection of the recorder; it goes on listening, logins stay valid.
-    bool dropConnections(const QString &deviceId);
+    // Faults of one recorder, false for a device the farm does not serve; after a drop,
+    // logins stay valid.
+    bool setListening(const QString &deviceId, bool listening) override;
+    bool isListening(const QString &deviceId) const override;
+    bool dropConnections(const QString &deviceId) override;
     // Stalled, it accepts connections and answers nothing (requests are held, streams
     // stand still) until it answers again; held requests are then served.
     bool setStalled(const QString &deviceId, bool stalled);

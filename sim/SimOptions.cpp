@@ -31,8 +31,15 @@ bool isLoopbackNetwork(const QString &text)
 bool SimOptions::parse(const QStringList &arguments, QString *error)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The simulated platform for Norvale: backend API, voice service and demo data."));
+    parser.setApplicationDescription(QStringLiteral(
+        "The simulated platform for Norvale: backend API, voice service and demo data, a farm of emulated recorders "
+        "and RTSP cameras.\n"
+        "RTSP cameras (port 8554, H.264 main 1920x1080 and sub 352x288, digest authentication with the record's "
+        "user and the password the camera accepts):\n"
+        "  OC01, OC03, OC05, OC07 at <net>.41/.43/.45/.47: /Streaming/Channels/101 (main), /102 (sub), admin / Hik12345\n"
+        "  OC02, OC06 at <net>.42/.46: /cam/realmonitor/channel=1/subtype=0 (main), .../subtype=1 (sub), system / Dh123456\n"
+        "  N010 (type 3) at <net>.20: /unicast/c<1-3>/s0/live (main), /unicast/c<1-3>/s1/live (sub), admin / Cam12345\n"
+        "<net> is 127.0.0 unless moved with --farm-net; the banner lists every address."));
     parser.addHelpOption();
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Data folder (database and stored files)."),
                                   QStringLiteral("folder"),
@@ -55,11 +62,11 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
                                                     "faults while running (0 picks a free one; none without it)."),
                                      QStringLiteral("port"));
     const QCommandLineOption farmNet(QStringLiteral("farm-net"),
-                                     QStringLiteral("Moves the recorder farm from 127.0.0.x to <net>.x, e.g. 127.0.2, "
+                                     QStringLiteral("Moves the recorder farm and the RTSP cameras from 127.0.0.x to <net>.x, e.g. 127.0.2, "
                                                     "so two platforms can run on one machine."),
                                      QStringLiteral("net"), QString::fromLatin1(BackendService::kDefaultFarmNetwork));
     const QCommandLineOption noFarm(QStringLiteral("no-farm"),
-                                    QStringLiteral("Runs without the recorder farm; its devices read offline."));
+                                    QStringLiteral("Runs without the recorder farm and the RTSP cameras; their devices read offline."));
     const QCommandLineOption apiFault(QStringLiteral("api-fault"),
                                       QStringLiteral("Makes an API path fail from the start: PATH=500, PATH=malformed, "
                                                      "PATH=empty or PATH=silent:SECONDS (held that long, then "

@@ -62,12 +62,14 @@ bool SimPlatform::applyFaults(const SimOptions &options)
 bool SimPlatform::startFarm(const SimOptions &options)
 {
     m_farmFailures.clear();
+    m_rtspFailures.clear();
     m_farmRuns = options.farm;
     QStringList served;
     if (m_farmRuns)
-        served = m_farm.start(m_backend, &m_farmFailures);
+        served = m_farm.start(m_backend, &m_farmFailures) + m_rtsp.start(m_backend.devices(), &m_rtspFailures);
     else
         RecorderFarm::silenceUnserved(m_backend, served);
+    silenceUnservedRtspCameras(served);
     m_pulse.start(beatingDeviceIds(served), kHeartbeatInterval);
     for (const QString &id : options.stoppedRecorders) {
         if (!m_farm.setListening(id, false)) {
@@ -84,9 +86,19 @@ bool SimPlatform::startFarm(const SimOptions &options)
     return true;
 }
 
+// A camera that serves both the recorder protocol and RTSP reads online while either runs.
+void SimPlatform::silenceUnservedRtspCameras(const QStringList &served)
+{
+    for (const auto &entry : RtspCameraFarm::configs(m_backend.devices())) {
+        if (!served.contains(entry.first))
+            m_backend.markSilent(entry.first);
+    }
+}
+
 bool SimPlatform::startControl(int port)
 {
-    m_control = std::make_unique<ControlEndpoint>(m_backend, m_farmRuns ? &m_farm : nullptr, m_voice);
+    m_control = std::make_unique<ControlEndpoint>(m_backend, m_farmRuns ? &m_farm : nullptr,
+                                                  m_farmRuns ? &m_rtsp : nullptr, m_voice);
     m_controlPort = m_control->listen(quint16(port));
     if (m_controlPort == 0)
         m_error = QStringLiteral("control endpoint: could not listen on 127.0.0.1:%1").arg(port);
@@ -145,6 +157,8 @@ QString SimPlatform::banner()
         out << "  recorder farm  left out (--no-farm): its devices read offline\n";
     for (const QString &failure : m_farmFailures)
         out << "  recorder farm could not listen for " << failure << ": address taken, reads offline\n";
+    for (const QString &failure : m_rtspFailures)
+        out << "  rtsp camera could not listen for " << failure << ": address taken\n";
     out << "devices:\n";
     for (const SimDevice &device : m_backend.devices()) {
         out << "  " << device.id << "  " << kindName(device.kind) << "  " << device.address;
@@ -152,6 +166,7 @@ QString SimPlatform::banner()
             out << ':' << device.port << "  vendor " << device.vendorType << "  " << device.channels.size() << " ch";
         out << "  " << farmState(device) << "  " << device.name << '\n';
     }
+    writeRtspCameras(out);
     out << "demo accounts:\n";
     for (const DemoAccount &account : BackendService::demoAccounts())
         out << "  " << account.account << " / " << account.password << "  layer " << account.layer << "  "
@@ -166,13 +181,26 @@ QString SimPlatform::farmState(const SimDevice &device) const
 {
     if (!device.running)
         return QStringLiteral("offline");
-    if (device.kind == SimDevice::Kind::SoundBox)
+    if (device.kind == SimDevice::Kind::SoundBox || m_rtsp.isListening(device.id))
         return QStringLiteral("online");
     if (m_farm.isListening(device.id))
         return m_farm.isStalled(device.id) ? QStringLiteral("online (stalled)") : QStringLiteral("online");
     if (!m_farmRuns)
         return QStringLiteral("offline (no farm)");
-    if (m_farm.recorder(device.id))
+    if (m_farm.recorder(device.id) || m_rtsp.camera(device.id))
         return QStringLiteral("stopped");
     return QStringLiteral("offline (could not listen: address taken)");
+}
+
+// Every address a camera publishes, with the user and password the camera itself accepts.
+void SimPlatform::writeRtspCameras(QTextStream &out) const
+{
+    if (m_rtsp.served().isEmpty())
+        return;
+    out << "rtsp cameras (H.264 main 1920x1080, sub 352x288, digest authentication):\n";
+    for (const QString &id : m_rtsp.served()) {
+        out << "  " << id << "  " << (m_rtsp.isListening(id) ? "listening" : "stopped") << '\n';
+        for (const QString &address : m_rtsp.addresses(id))
+            out << "    " << address << '\n';
+    }
 }

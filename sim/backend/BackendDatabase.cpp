@@ -26,7 +26,7 @@ const char *const kSchema[] = {
     "lastHeart INTEGER, heartTime INTEGER, createUserName TEXT, createDate TEXT, loginMessage TEXT, "
     "running INTEGER NOT NULL DEFAULT 0, recordingGap INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS camera (cameraId TEXT PRIMARY KEY, nvrId TEXT NOT NULL, channel INTEGER NOT NULL, "
-    "channelName TEXT NOT NULL)",
+    "channelName TEXT NOT NULL, mainStream TEXT, subStream TEXT)",
     "CREATE TABLE IF NOT EXISTS orgcamera (cameraId TEXT PRIMARY KEY, organizeId TEXT NOT NULL, channel INTEGER, "
     "channelName TEXT, mainStream TEXT, subStream TEXT, ip TEXT, port INTEGER, rtspPort INTEGER, nvrType INTEGER, "
     "username TEXT, password TEXT, devicePassword TEXT, lastHeart INTEGER, heartTime INTEGER, createDate TEXT, "
@@ -39,6 +39,10 @@ const char *const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS enterprise_org ON enterprise (organizeId)",
     "CREATE INDEX IF NOT EXISTS sound_enterprise ON sound (enterpriseId)",
 };
+
+// Raised whenever the schema or the demo data changes shape: an older database is seeded
+// anew rather than answering with fields it lacks.
+constexpr int kDataVersion = 2;
 
 // Device kinds that a heartbeat may name, each with its table and key column.
 const char *const kHeartbeatTables[][2] = {{"nvr", "nvrId"}, {"orgcamera", "cameraId"}, {"sound", "id"}};
@@ -78,7 +82,7 @@ bool BackendDatabase::open(const QString &file, bool fresh)
 {
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return fail(QStringLiteral("create the data folder of"), file);
-    if (fresh && QFile::exists(file) && !QFile::remove(file))
+    if ((fresh || !isCurrent(file)) && QFile::exists(file) && !QFile::remove(file))
         return fail(QStringLiteral("remove the old database"), file);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(file);
@@ -91,7 +95,25 @@ bool BackendDatabase::open(const QString &file, bool fresh)
         return false;
     if (isEmpty() && !DemoDataset::seed(m_db, QDateTime::currentDateTime()))
         return fail(QStringLiteral("seed"), m_db.lastError().text());
+    pragma.exec(QStringLiteral("PRAGMA user_version=%1").arg(kDataVersion));
     return true;
+}
+
+bool BackendDatabase::isCurrent(const QString &file) const
+{
+    if (!QFile::exists(file))
+        return true;
+    const QString name = m_connectionName + QStringLiteral("-version");
+    bool current = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QSqlQuery version(db);
+        current = db.open() && version.exec(QStringLiteral("PRAGMA user_version")) && version.next()
+                  && version.value(0).toInt() == kDataVersion;
+    }
+    QSqlDatabase::removeDatabase(name);
+    return current;
 }
 
 bool BackendDatabase::createSchema()
@@ -129,11 +151,13 @@ QList<SimDevice> BackendDatabase::devices()
         result.append(device);
     }
     query.exec(QStringLiteral("SELECT cameraId, channelName, ip, port, rtspPort, nvrType, username, password, "
-                              "devicePassword, running, recordingGap, channel FROM orgcamera ORDER BY cameraId"));
+                              "devicePassword, running, recordingGap, channel, mainStream, subStream FROM orgcamera "
+                              "ORDER BY cameraId"));
     while (query.next()) {
         SimDevice device = recorderFrom(query);
         device.kind = SimDevice::Kind::SupervisionCamera;
-        device.channels = {{device.id, query.value(11).toInt(), device.name}};
+        device.channels = {{device.id, query.value(11).toInt(), device.name, query.value(12).toString(),
+                            query.value(13).toString()}};
         result.append(device);
     }
     query.exec(QStringLiteral("SELECT id, name, ip, running FROM sound ORDER BY id"));
@@ -153,11 +177,13 @@ QList<SimChannel> BackendDatabase::channelsOf(const QString &nvrId)
 {
     QList<SimChannel> channels;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT cameraId, channel, channelName FROM camera WHERE nvrId = ? ORDER BY channel"));
+    query.prepare(QStringLiteral("SELECT cameraId, channel, channelName, mainStream, subStream FROM camera "
+                                 "WHERE nvrId = ? ORDER BY channel"));
     query.addBindValue(nvrId);
     query.exec();
     while (query.next())
-        channels.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toString()});
+        channels.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toString(),
+                         query.value(3).toString(), query.value(4).toString()});
     return channels;
 }
 
@@ -188,15 +214,26 @@ bool BackendDatabase::placeFarm(const QString &network)
 {
     QSqlQuery rows(m_db);
     QSqlQuery update(m_db);
-    const auto moved = [&network](const QString &address) { return network + '.' + address.section('.', 3); };
+    // Addresses off loopback are real devices a record was pointed at: they stay.
+    const auto moved = [&network](const QString &address) {
+        return address.startsWith(QLatin1String("127.")) ? network + '.' + address.section('.', 3) : address;
+    };
     if (!rows.exec(QStringLiteral("SELECT nvrId, ip FROM nvr")))
         return fail(QStringLiteral("read the recorders of"), rows.lastError().text());
     update.prepare(QStringLiteral("UPDATE nvr SET ip = ? WHERE nvrId = ?"));
+    QSqlQuery streams(m_db);
+    streams.prepare(QStringLiteral("UPDATE camera SET mainStream = replace(mainStream, ?, ?), "
+                                   "subStream = replace(subStream, ?, ?) WHERE nvrId = ?"));
     while (rows.next()) {
         update.addBindValue(moved(rows.value(1).toString()));
         update.addBindValue(rows.value(0));
-        if (!update.exec())
-            return fail(QStringLiteral("move the recorders of"), update.lastError().text());
+        const QString from = '@' + rows.value(1).toString() + ':';
+        const QString to = '@' + moved(rows.value(1).toString()) + ':';
+        for (const QString &value : {from, to, from, to})
+            streams.addBindValue(value);
+        streams.addBindValue(rows.value(0));
+        if (!update.exec() || !streams.exec())
+            return fail(QStringLiteral("move the recorders of"), update.lastError().text() + streams.lastError().text());
     }
     if (!rows.exec(QStringLiteral("SELECT cameraId, ip, mainStream, subStream FROM orgcamera")))
         return fail(QStringLiteral("read the supervision cameras of"), rows.lastError().text());

@@ -34,6 +34,8 @@ public:
 private:
     bool createSchema();
     bool isEmpty();
+    // True for a missing file or one of this version of the data.
+    bool isCurrent(const QString &file) const;
     bool fail(const QString &what, const QString &why);
     QList<SimChannel> channelsOf(const QString &nvrId);
     bool setHeartbeat(const QString &deviceId, const QVariant &at);

@@ -13,6 +13,11 @@ namespace {
 const QString kDemoPassword = QStringLiteral("123456");
 
 enum class State { Running, Offline, NeverSeen };
+
+// Type code of the cameras that are neither Hikvision (1) nor Dahua (2).
+constexpr int kThirdMake = 3;
+// Not 554: the simulated cameras need no privileges to listen.
+constexpr int kRtspPort = 8554;
 enum class Fault { None, WrongPassword, RecordingGap };
 
 struct Org { const char *id; const char *name; const char *parent; int layer; };
@@ -72,6 +77,8 @@ const Recorder kRecorders[] = {
     {"N007", "E006", "白兔潭录像机", 1, 4, State::Offline, Fault::None, 60},
     {"N008", "E007", "金山录像机", 2, 6, State::Running, Fault::None, 0},
     {"N009", "E008", "金山零售录像机", 1, 2, State::Running, Fault::None, 60},
+    // Cameras of a third make, reached by their RTSP addresses alone.
+    {"N010", "E008", "金山零售网络摄像机", kThirdMake, 3, State::Running, Fault::None, 60},
 };
 
 const OrgCamera kOrgCameras[] = {
@@ -94,9 +101,26 @@ const SoundBox kSoundBoxes[] = {
 
 const char *const kPlaces[] = {"大门", "生产工房", "药物中转库", "成品仓库", "装药工房", "周界东", "周界西", "办公区"};
 
-int vendorPort(int vendor) { return vendor == 1 ? 8000 : 37777; }
-QString vendorUser(int vendor) { return vendor == 1 ? QStringLiteral("admin") : QStringLiteral("system"); }
-QString vendorPassword(int vendor) { return vendor == 1 ? QStringLiteral("Hik12345") : QStringLiteral("Dh123456"); }
+int vendorPort(int vendor)
+{
+    return vendor == 1 ? 8000 : vendor == 2 ? 37777 : kRtspPort;
+}
+
+QString vendorUser(int vendor)
+{
+    return vendor == 2 ? QStringLiteral("system") : QStringLiteral("admin");
+}
+
+QString vendorPassword(int vendor)
+{
+    return vendor == 1 ? QStringLiteral("Hik12345") : vendor == 2 ? QStringLiteral("Dh123456") : QStringLiteral("Cam12345");
+}
+
+QString serialNumber(int vendor, int index)
+{
+    const QString prefix = vendor == 1 ? QStringLiteral("DS7608NI") : vendor == 2 ? QStringLiteral("6J0A") : QStringLiteral("IPC");
+    return prefix + QStringLiteral("%1").arg(20250000 + index * 137, 8, 10, QChar('0'));
+}
 
 QString dataPassword(int vendor, Fault fault)
 {
@@ -119,12 +143,24 @@ QString createDate(int index)
     return base.addDays(index * 7).addSecs(index * 1931).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString rtsp(int vendor, const QString &ip, const QString &password, bool main)
+// Each make names its streams its own way. The Dahua-style ones keep their parameters in
+// the path: GStreamer's RTSP server refuses PLAY on an address with a query (460).
+QString rtsp(int vendor, const QString &ip, const QString &password, int channel, bool main)
 {
-    const QString credentials = vendorUser(vendor) + ':' + password + '@' + ip + QStringLiteral(":554");
+    const QString credentials = vendorUser(vendor) + ':' + password + '@' + ip + ':' + QString::number(kRtspPort);
     if (vendor == 1)
-        return QStringLiteral("rtsp://%1/Streaming/Channels/%2").arg(credentials, main ? "101" : "102");
-    return QStringLiteral("rtsp://%1/cam/realmonitor?channel=1&subtype=%2").arg(credentials, main ? "0" : "1");
+        return QStringLiteral("rtsp://%1/Streaming/Channels/%2%3").arg(credentials).arg(channel).arg(main ? "01" : "02");
+    if (vendor == 2)
+        return QStringLiteral("rtsp://%1/cam/realmonitor/channel=%2/subtype=%3").arg(credentials).arg(channel).arg(main ? 0 : 1);
+    return QStringLiteral("rtsp://%1/unicast/c%2/s%3/live").arg(credentials).arg(channel).arg(main ? 0 : 1);
+}
+
+// Only cameras of the third make are known to the platform by their addresses.
+QVariant channelStream(const Recorder &r, const QString &ip, int channel, bool main)
+{
+    if (r.vendor != kThirdMake)
+        return QVariant(QMetaType::fromType<QString>());
+    return rtsp(r.vendor, ip, dataPassword(r.vendor, r.fault), channel, main);
 }
 
 bool insert(QSqlDatabase &db, const QString &sql, const QVariantList &values)
@@ -210,18 +246,18 @@ bool DemoDataset::seedRecorders(QSqlDatabase &db, const QDateTime &now)
     for (const Recorder &r : kRecorders) {
         ++index;
         const QString ip = QStringLiteral("127.0.0.%1").arg(10 + index);
-        const QString sn = (r.vendor == 1 ? QStringLiteral("DS7608NI%1") : QStringLiteral("6J0A%1"))
-                               .arg(20250000 + index * 137, 8, 10, QChar('0'));
         if (!insert(db, QStringLiteral("INSERT INTO nvr VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {r.id, r.enterprise, r.name, sn, ip, vendorPort(r.vendor), 554, r.vendor, vendorUser(r.vendor),
+                    {r.id, r.enterprise, r.name, serialNumber(r.vendor, index), ip, vendorPort(r.vendor),
+                     r.vendor == kThirdMake ? kRtspPort : 554, r.vendor, vendorUser(r.vendor),
                      dataPassword(r.vendor, r.fault), vendorPassword(r.vendor), heartbeat(r.state, now), r.heartTime,
                      QStringLiteral("平台管理员"), createDate(index), r.state == State::Running ? "登录成功" : "设备离线",
                      r.state == State::Running ? 1 : 0, r.fault == Fault::RecordingGap ? 1 : 0}))
             return false;
         for (int channel = 1; channel <= r.channels; ++channel) {
             const QString name = QStringLiteral("%1号%2").arg(channel).arg(kPlaces[(channel - 1) % std::size(kPlaces)]);
-            if (!insert(db, QStringLiteral("INSERT INTO camera VALUES (?, ?, ?, ?)"),
-                        {QStringLiteral("%1C%2").arg(r.id).arg(channel, 2, 10, QChar('0')), r.id, channel, name}))
+            if (!insert(db, QStringLiteral("INSERT INTO camera VALUES (?, ?, ?, ?, ?, ?)"),
+                        {QStringLiteral("%1C%2").arg(r.id).arg(channel, 2, 10, QChar('0')), r.id, channel, name,
+                         channelStream(r, ip, channel, true), channelStream(r, ip, channel, false)}))
                 return false;
         }
     }
@@ -236,8 +272,8 @@ bool DemoDataset::seedSupervisionCameras(QSqlDatabase &db, const QDateTime &now)
         const QString ip = QStringLiteral("127.0.0.%1").arg(40 + index);
         const QString password = dataPassword(c.vendor, c.fault);
         if (!insert(db, QStringLiteral("INSERT INTO orgcamera VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {c.id, c.org, 1, c.name, rtsp(c.vendor, ip, password, true), rtsp(c.vendor, ip, password, false), ip,
-                     vendorPort(c.vendor), 554, c.vendor, vendorUser(c.vendor), password, vendorPassword(c.vendor),
+                    {c.id, c.org, 1, c.name, rtsp(c.vendor, ip, password, 1, true), rtsp(c.vendor, ip, password, 1, false),
+                     ip, vendorPort(c.vendor), kRtspPort, c.vendor, vendorUser(c.vendor), password, vendorPassword(c.vendor),
                      heartbeat(c.state, now), 0, createDate(index * 3), c.state == State::Running ? 1 : 0,
                      c.fault == Fault::RecordingGap ? 1 : 0}))
             return false;

@@ -58,7 +58,8 @@ ListSource makeChannels()
         "c.cameraId AS cameraId, c.nvrId AS nvrId, c.channel AS channel, c.channelName AS channelName, "
         "n.name AS nvrName, e.id AS enterpriseId, e.name AS enterpriseName, n.nvrType AS nvrType, n.ip AS ip, "
         "n.port AS port, n.rtspPort AS rtspPort, n.username AS username, n.password AS password, "
-        "n.lastHeart AS lastHeart, n.heartTime AS heartTime");
+        "n.lastHeart AS lastHeart, n.heartTime AS heartTime, COALESCE(c.mainStream, '') AS mainStream, "
+        "COALESCE(c.subStream, '') AS subStream");
     s.nvrTypeColumn = QStringLiteral("n.nvrType");
     s.keywordColumns = {"c.channelName", "n.ip", "n.name", "e.name"};
     s.sortColumns = {{"EnterpriseId", "e.id"}, {"NvrId", "c.nvrId"}, {"Channel", "c.channel"},

@@ -43,7 +43,7 @@ QStringList field(const QJsonArray &rows, const QString &name)
     return values;
 }
 
-const QStringList kRunningRecorders = {"N001", "N002", "N003", "N004", "N006", "N008", "N009"};
+const QStringList kRunningRecorders = {"N001", "N002", "N003", "N004", "N006", "N008", "N009", "N010"};
 
 // Every GET endpoint with arguments that make it succeed for the operator.
 const QList<QPair<const char *, const char *>> kEndpoints = {
@@ -355,13 +355,13 @@ void tst_Backend::paging_data()
     QTest::addColumn<qint64>("total");
 
     const QString channels = "/loopchannel/page?page.sidx=EnterpriseId,NvrId,Channel,ChannelName";
-    QTest::newRow("first of five") << channels << 10 << 1 << qint64(44) << 10 << qint64(5);
-    QTest::newRow("partial last page") << channels << 10 << 5 << qint64(44) << 4 << qint64(5);
-    QTest::newRow("past the end") << channels << 10 << 6 << qint64(44) << 0 << qint64(5);
-    QTest::newRow("exactly one page") << channels << 44 << 1 << qint64(44) << 44 << qint64(1);
-    QTest::newRow("larger than all") << channels << 1000 << 1 << qint64(44) << 44 << qint64(1);
-    QTest::newRow("one per page") << channels << 1 << 44 << qint64(44) << 1 << qint64(44);
-    QTest::newRow("servers") << "/device/page?page.sidx=EnterpriseId" << 4 << 3 << qint64(9) << 1 << qint64(3);
+    QTest::newRow("first of five") << channels << 10 << 1 << qint64(47) << 10 << qint64(5);
+    QTest::newRow("partial last page") << channels << 10 << 5 << qint64(47) << 7 << qint64(5);
+    QTest::newRow("past the end") << channels << 10 << 6 << qint64(47) << 0 << qint64(5);
+    QTest::newRow("exactly one page") << channels << 47 << 1 << qint64(47) << 47 << qint64(1);
+    QTest::newRow("larger than all") << channels << 1000 << 1 << qint64(47) << 47 << qint64(1);
+    QTest::newRow("one per page") << channels << 1 << 47 << qint64(47) << 1 << qint64(47);
+    QTest::newRow("servers") << "/device/page?page.sidx=EnterpriseId" << 4 << 3 << qint64(10) << 2 << qint64(3);
     QTest::newRow("supervision") << "/orgcamera/page?page.sidx=CreateDate&page.sord=desc" << 30 << 1 << qint64(7) << 7
                                  << qint64(1);
     QTest::newRow("sound boxes") << "/sound/page?page.sidx=EnterpriseId" << 2 << 2 << qint64(5) << 2 << qint64(3);
@@ -471,8 +471,8 @@ void tst_Backend::randomOrder_data()
 {
     QTest::addColumn<QString>("orderedPath");
     QTest::addColumn<QString>("randomPath");
-    QTest::newRow("enterprise tour") << "/loopchannel/page?page.rows=44&page.sidx=EnterpriseId,NvrId,Channel,ChannelName"
-                                     << "/loopchannel/page?page.rows=44&page.sidx=rand()&page.sord=";
+    QTest::newRow("enterprise tour") << "/loopchannel/page?page.rows=47&page.sidx=EnterpriseId,NvrId,Channel,ChannelName"
+                                     << "/loopchannel/page?page.rows=47&page.sidx=rand()&page.sord=";
     QTest::newRow("supervision tour") << "/orgcamera/page?page.rows=7&page.sidx=CreateDate"
                                       << "/orgcamera/page?page.rows=7&page.sidx=rand()&page.sord=";
 }
@@ -510,7 +510,7 @@ void tst_Backend::filters_data()
     QTest::newRow("servers, production") << servers + "category=001" << "nvrId"
                                          << QStringList{"N001", "N002", "N003", "N006", "N008"};
     QTest::newRow("servers, wholesale") << servers + "category=002" << "nvrId" << QStringList{"N004", "N007"};
-    QTest::newRow("servers, retail") << servers + "category=003" << "nvrId" << QStringList{"N005", "N009"};
+    QTest::newRow("servers, retail") << servers + "category=003" << "nvrId" << QStringList{"N005", "N009", "N010"};
     QTest::newRow("servers, one enterprise") << servers + "entId=E001" << "nvrId" << QStringList{"N001", "N002"};
     QTest::newRow("servers, keyword in name") << servers + "keywords=庆泰" << "nvrId" << QStringList{"N001", "N002"};
     QTest::newRow("servers, keyword in address") << servers + "keywords=127.0.0.13" << "nvrId" << QStringList{"N003"};
@@ -533,7 +533,7 @@ void tst_Backend::filters_data()
     QTest::newRow("cameras, one enterprise") << "/channel/page?entId=E006" << "cameraId"
                                              << QStringList{"N007C01", "N007C02", "N007C03", "N007C04"};
     QTest::newRow("cameras, channel name") << "/channel/page?page.rows=100&keywords=1号大门&orgId=360000"
-                                           << "cameraId" << QStringList{"N008C01", "N009C01"};
+                                           << "cameraId" << QStringList{"N008C01", "N009C01", "N010C01"};
     QTest::newRow("tour cameras, offline") << "/loopchannel/page?orgId=430181&onLine=0" << "cameraId"
                                            << QStringList{"N005C01", "N005C02"};
     QTest::newRow("server channels, keyword") << "/device/channel/page?nvrId=N002&keywords=大门" << "cameraId"

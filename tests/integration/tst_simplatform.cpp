@@ -1,6 +1,7 @@
 // norvale-sim as a user starts it: flags, the banner, the program's settings file and a
 // database that outlives a restart unless asked to start fresh.
 
+#include "../fixtures/RtspProbe.h"
 #include "ControlEndpoint.h"
 #include "live/LiveChannelPlayer.h"
 #include "sound/VoiceMessage.h"
@@ -15,6 +16,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -57,6 +59,10 @@ private slots:
     void farmMovedToAnotherNetwork();
     void withoutTheFarm();
     void recorderWhoseAddressIsTaken();
+    void rtspAddressesOfTheRecords_data();
+    void rtspAddressesOfTheRecords();
+    void rtspCameraStoppedStartedAndCut();
+    void twoPlatformsOnTwoFarmNetworks();
 
 private:
     struct Answer
@@ -66,10 +72,14 @@ private:
     };
     // Starts norvale-sim on a free port and returns the API's base address from its banner.
     QString startSim(const QStringList &extra = {});
+    // Starts one more norvale-sim with its own data folder and returns its banner.
+    static QString launch(QProcess &sim, const QString &dataFolder, const QStringList &extra);
+    // An address of a record, as the backend hands it to the program.
+    QString recordStream(const QString &baseUrl, const QString &entity, const QString &field);
     void stopSim();
     QJsonObject request(const QString &method, const QString &url, const QByteArray &body, const QString &token);
     Answer send(const QString &method, const QString &url, const QByteArray &body = {}, const QString &token = {});
-    QString loginToken(const QString &baseUrl);
+    QString loginToken(const QString &baseUrl, const QString &account = QStringLiteral("liuyang"));
     // The banner's value after `label` (e.g. "control", "voice service").
     QString bannerValue(const QString &label) const;
     QJsonObject control(const QString &method, const QString &pathAndQuery);
@@ -100,15 +110,26 @@ void tst_SimPlatform::cleanup()
 QString tst_SimPlatform::startSim(const QStringList &extra)
 {
     m_sim = std::make_unique<QProcess>();
-    m_sim->start(NORVALE_SIM_PATH, QStringList{"--data", m_data->path(), "--api-port", "0", "--voice-port", "0"} + extra);
+    m_banner = launch(*m_sim, m_data->path(), extra);
     static const QRegularExpression pattern(QStringLiteral("backend API\\s+(http://\\S+)"));
-    m_banner.clear();
-    // The banner ends with the settings keys; wait for all of it.
-    while (!m_banner.contains("apiBaseUrl=") && m_sim->waitForReadyRead(10000))
-        m_banner += QString::fromUtf8(m_sim->readAllStandardOutput());
-    while (m_sim->waitForReadyRead(200))
-        m_banner += QString::fromUtf8(m_sim->readAllStandardOutput());
     return pattern.match(m_banner).captured(1);
+}
+
+QString tst_SimPlatform::launch(QProcess &sim, const QString &dataFolder, const QStringList &extra)
+{
+    sim.start(NORVALE_SIM_PATH, QStringList{"--data", dataFolder, "--api-port", "0", "--voice-port", "0"} + extra);
+    QString banner;
+    // The banner ends with the settings keys; wait for all of it.
+    while (!banner.contains("apiBaseUrl=") && sim.waitForReadyRead(10000))
+        banner += QString::fromUtf8(sim.readAllStandardOutput());
+    while (sim.waitForReadyRead(200))
+        banner += QString::fromUtf8(sim.readAllStandardOutput());
+    return banner;
+}
+
+QString tst_SimPlatform::recordStream(const QString &baseUrl, const QString &entity, const QString &field)
+{
+    return request("GET", baseUrl + entity, {}, loginToken(baseUrl, "admin")).value("data").toObject().value(field).toString();
 }
 
 void tst_SimPlatform::stopSim()
@@ -184,10 +205,10 @@ bool tst_SimPlatform::reachable(const QString &address, quint16 port)
     return socket.waitForConnected(5000);
 }
 
-QString tst_SimPlatform::loginToken(const QString &baseUrl)
+QString tst_SimPlatform::loginToken(const QString &baseUrl, const QString &account)
 {
     const QString md5 = QCryptographicHash::hash("123456", QCryptographicHash::Md5).toHex();
-    const QJsonObject body{{"account", "liuyang"}, {"password", md5}};
+    const QJsonObject body{{"account", account}, {"password", md5}};
     return request("POST", baseUrl + "/login", QJsonDocument(body).toJson(), {})
         .value("data").toObject().value("token").toString();
 }
@@ -203,7 +224,11 @@ void tst_SimPlatform::bannerAndSettings()
     QVERIFY2(!baseUrl.isEmpty(), qPrintable(m_banner + m_sim->readAllStandardError()));
 
     for (const char *line : {"admin / 123456  layer 8", "dayao / 123456  layer 3", "N001  recorder  127.0.0.11:8000",
-                             "N002  recorder  127.0.0.12:37777", "OC01  supervision camera", "S004  sound box"})
+                             "N002  recorder  127.0.0.12:37777", "OC01  supervision camera", "S004  sound box",
+                             "N010  recorder  127.0.0.20:8554  vendor 3  3 ch  online",
+                             "    rtsp://admin:Hik12345@127.0.0.41:8554/Streaming/Channels/102\n",
+                             "    rtsp://system:Dh123456@127.0.0.42:8554/cam/realmonitor/channel=1/subtype=0\n",
+                             "    rtsp://admin:Cam12345@127.0.0.20:8554/unicast/c3/s1/live\n"})
         QVERIFY2(m_banner.contains(line), line);
     QVERIFY(m_banner.contains("apiBaseUrl=" + baseUrl));
 
@@ -291,6 +316,7 @@ void tst_SimPlatform::refusedArguments_data()
     QTest::newRow("help names the faults") << QStringList{"--help"} << 0 << "--api-fault";
     QTest::newRow("help names the control endpoint") << QStringList{"--help"} << 0 << "--control-port";
     QTest::newRow("help names the farm's address range") << QStringList{"--help"} << 0 << "--farm-net";
+    QTest::newRow("help names the RTSP cameras") << QStringList{"--help"} << 0 << "/cam/realmonitor/channel=1/subtype=0";
     QTest::newRow("farm outside loopback") << QStringList{"--farm-net", "10.0.2"} << 2 << "not a loopback network";
     QTest::newRow("farm network of two parts") << QStringList{"--farm-net", "127.0"} << 2 << "not a loopback network";
     QTest::newRow("farm network out of range") << QStringList{"--farm-net", "127.0.256"} << 2 << "not a loopback network";
@@ -564,9 +590,11 @@ void tst_SimPlatform::farmMovedToAnotherNetwork()
              "127.0.2.11");
     const QJsonObject camera = request("GET", baseUrl + "/orgcamera/entity/OC03", {}, token).value("data").toObject();
     QCOMPARE(camera.value("ip").toString(), "127.0.2.43");
-    QVERIFY2(camera.value("mainStream").toString().contains("@127.0.2.43:554/"), qPrintable(camera.value("mainStream").toString()));
+    QVERIFY2(camera.value("mainStream").toString().contains("@127.0.2.43:8554/"), qPrintable(camera.value("mainStream").toString()));
+    QCOMPARE(RtspProbe::of(camera.value("mainStream").toString()).video, "h264,1920,1080");
     QVERIFY(reachable("127.0.2.11", 8000));
     QVERIFY(!reachable("127.0.0.11", 8000));
+    QVERIFY(!reachable("127.0.0.43", 8554));
     stopSim();
 
     QVERIFY(!startSim().isEmpty());
@@ -609,6 +637,88 @@ void tst_SimPlatform::recorderWhoseAddressIsTaken()
     QUrl url(baseUrl + "/device/channel/list");
     url.setQuery(QUrlQuery{{"nvrId", "N001"}, {"onLine", "1"}});
     QCOMPARE(request("GET", url.toString(), {}, token).value("data").toObject().value("rows").toArray().size(), 0);
+}
+
+void tst_SimPlatform::rtspAddressesOfTheRecords_data()
+{
+    QTest::addColumn<QString>("entity");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("Hikvision-style supervision camera, main") << "/orgcamera/entity/OC01" << "mainStream"
+                                                              << "h264,1920,1080" << "";
+    QTest::newRow("Dahua-style supervision camera, sub") << "/orgcamera/entity/OC02" << "subStream"
+                                                         << "h264,352,288" << "";
+    QTest::newRow("platform holds a wrong password") << "/orgcamera/entity/OC05" << "mainStream" << ""
+                                                     << "401 Unauthorized";
+    QTest::newRow("offline camera") << "/orgcamera/entity/OC04" << "mainStream" << "" << "Connection refused";
+    QTest::newRow("third make, main") << "/channel/entity/N010C01" << "mainStream" << "h264,1920,1080" << "";
+    QTest::newRow("third make, sub") << "/channel/entity/N010C03" << "subStream" << "h264,352,288" << "";
+}
+
+// What a client makes of the addresses the backend hands out.
+void tst_SimPlatform::rtspAddressesOfTheRecords()
+{
+    QFETCH(QString, entity);
+    QFETCH(QString, field);
+    QFETCH(QString, video);
+    QFETCH(QString, refusal);
+    const QString baseUrl = startSim();
+    const QString address = recordStream(baseUrl, entity, field);
+    QVERIFY2(address.startsWith("rtsp://"), qPrintable(address));
+    const RtspProbe probe = RtspProbe::of(address);
+    QCOMPARE(probe.video, video);
+    QVERIFY2(probe.errors.contains(refusal), qPrintable(probe.errors));
+}
+
+void tst_SimPlatform::rtspCameraStoppedStartedAndCut()
+{
+    const QString baseUrl = startSim({"--control-port", "0"});
+    const QString address = recordStream(baseUrl, "/orgcamera/entity/OC07", "subStream");
+    QVERIFY2(m_banner.contains("OC07  listening"), qPrintable(m_banner));
+    QCOMPARE(control("GET", "/control").value("rtspCameras").toObject().value("OC07").toString(), "listening");
+
+    QCOMPARE(control("POST", "/control/rtsp/OC07/stop").value("listening").toBool(true), false);
+    QVERIFY(RtspProbe::of(address).errors.contains("Connection refused"));
+    // The recorder protocol of the same camera is not touched.
+    QVERIFY(reachable("127.0.0.47", 8000));
+
+    QCOMPARE(control("POST", "/control/rtsp/OC07/start").value("listening").toBool(), true);
+    QCOMPARE(RtspProbe::of(address).video, "h264,352,288");
+
+    QProcess viewer;
+    RtspProbe::watch(viewer, address);
+    QByteArray progress;
+    QTRY_VERIFY_WITH_TIMEOUT((progress += viewer.readAllStandardError()).contains("frame="), 20000);
+    QVERIFY(control("POST", "/control/rtsp/OC07/drop").value("ok").toBool());
+    QVERIFY2(viewer.waitForFinished(20000), progress.constData());
+    QCOMPARE(RtspProbe::of(address).video, "h264,352,288");
+
+    const QJsonObject unknown = control("POST", "/control/rtsp/N001/stop");
+    QCOMPARE(unknown.value("error").toString(), "no rtsp camera N001 in the farm");
+}
+
+// Each platform's cameras answer on its own network only.
+void tst_SimPlatform::twoPlatformsOnTwoFarmNetworks()
+{
+    const QString baseUrl = startSim({"--farm-net", "127.0.4"});
+    QTemporaryDir otherData;
+    QProcess other;
+    const QString otherBanner = launch(other, otherData.path(), {"--farm-net", "127.0.5"});
+    const auto stopOther = qScopeGuard([&other] {
+        other.terminate();
+        other.waitForFinished(5000);
+    });
+    QVERIFY2(otherBanner.contains("OC01  listening"), qPrintable(otherBanner));
+    QVERIFY2(!otherBanner.contains("could not listen"), qPrintable(otherBanner));
+    QVERIFY2(!m_banner.contains("could not listen"), qPrintable(m_banner));
+
+    const QString address = recordStream(baseUrl, "/orgcamera/entity/OC01", "subStream");
+    QVERIFY2(address.contains("@127.0.4.41:8554/"), qPrintable(address));
+    QCOMPARE(RtspProbe::of(address).video, "h264,352,288");
+    QString moved = address;
+    moved.replace("@127.0.4.41:", "@127.0.5.41:");
+    QCOMPARE(RtspProbe::of(moved).video, "h264,352,288");
 }
 
 QTEST_MAIN(tst_SimPlatform)

@@ -121,8 +121,8 @@ TestCase {
     function test_deviceTable() {
         const page = testCase.openPage("T_Device")
         testCase.compare(page.title, "视频服务器")
-        testCase.compare(page.table.rowCount, 9)
-        testCase.compare(testCase.part("pager").itemCount, 9)
+        testCase.compare(page.table.rowCount, 10)
+        testCase.compare(testCase.part("pager").itemCount, 10)
         testCase.compare(page.table.columnSource.map(column => column.title),
                          ["企业", "名称", "品牌", "IP", "端口号", "最后心跳", "状态", "序列号", "建立人员", "建立时间", "操作"])
         testCase.compare(page.table.columnSource.map(column => column.frozen === true),
@@ -142,7 +142,7 @@ TestCase {
             { tag: "brand Dahua", set: page => testCase.part("brandBox").currentIndex = 2, keys: "N002,N004,N006,N008" },
             { tag: "offline", set: page => testCase.part("statusBox").currentIndex = 2, keys: "N005,N007" },
             { tag: "production enterprises", set: page => testCase.part("categoryButtons").currentIndex = 1, keys: "N001,N002,N003,N006,N008" },
-            { tag: "retail enterprises", set: page => testCase.part("categoryButtons").currentIndex = 3, keys: "N005,N009" },
+            { tag: "retail enterprises", set: page => testCase.part("categoryButtons").currentIndex = 3, keys: "N005,N009,N010" },
             { tag: "keyword", set: page => testCase.part("keywordBox").text = "庆泰", keys: "N001,N002" },
             { tag: "keyword nobody has", set: page => testCase.part("keywordBox").text = "没有这个", keys: "" }
         ]
@@ -165,7 +165,7 @@ TestCase {
         picker.popup.close()
         testCase.compare(picker.text, "江西省")
         testCase.search(page)
-        testCase.compare(testCase.keys(page), "N008,N009")
+        testCase.compare(testCase.keys(page), "N008,N009,N010")
         testCase.compare(page.query.filters.orgId, "360000")
 
         // The enterprise list follows the area.
@@ -174,7 +174,7 @@ TestCase {
         enterprises.selectedEnterpriseValue = "E008"
         enterprises.accepted()
         testCase.search(page)
-        testCase.compare(testCase.keys(page), "N009")
+        testCase.compare(testCase.keys(page), "N009,N010")
     }
 
     function test_clearLeavesTheTableUntilSearch() {
@@ -189,7 +189,7 @@ TestCase {
         testCase.wait(300)
         testCase.compare(testCase.keys(page), "N002")
         testCase.search(page)
-        testCase.compare(page.table.rowCount, 9)
+        testCase.compare(page.table.rowCount, 10)
     }
 
     function test_actionsNeedASelection_data() {
@@ -266,10 +266,10 @@ TestCase {
         const page = testCase.openPage("T_Camera")
         testCase.compare(page.table.rowCount, 30)
         const pager = testCase.part("pager")
-        testCase.compare(pager.itemCount, 44)
+        testCase.compare(pager.itemCount, 47)
         testCase.compare(pager.pageCount, 2)
         testCase.mouseClick(testCase.findChild(pager, "nextButton"))
-        testCase.tryCompare(page.table, "rowCount", 14, 10000)
+        testCase.tryCompare(page.table, "rowCount", 17, 10000)
         testCase.compare(page.table.startRowIndex, 31)
         testCase.compare(pager.pageCurrent, 2)
 
@@ -277,7 +277,7 @@ TestCase {
         const perPage = testCase.findChild(pager, "perPageBox")
         perPage.currentIndex = 1
         perPage.activated(1)
-        testCase.tryCompare(page.table, "rowCount", 44, 10000)
+        testCase.tryCompare(page.table, "rowCount", 47, 10000)
         testCase.compare(page.table.startRowIndex, 1)
         testCase.compare(pager.pageCurrent, 1)
         testCase.compare(page.query.rowsPerPage, 50)
@@ -300,7 +300,7 @@ TestCase {
         GlobalModel.apiBaseUrl = server.url("")
         criticalMessages.expect(data.log)
         testCase.search(page)
-        testCase.compare(page.table.rowCount, 9)
+        testCase.compare(page.table.rowCount, 10)
         testCase.compare(testCase.part("searchButton").enabled, true)
         testCase.compare(Toasts.lastIn(testCase.host) !== "", data.toast)
     }

@@ -304,7 +304,7 @@ TestCase {
     // Filters, paging and the selection's windows on the list pages.
     function test_04_listPages() {
         let page = testCase.openList("T_Device")
-        testCase.compare(page.table.rowCount, 9)
+        testCase.compare(page.table.rowCount, 10)
         testCase.chooseIn(testCase.findChild(page.searchFrame, "brandBox"), 2)
         testCase.clickSearch(page)
         testCase.compare(testCase.keysOf(page.table), "N002,N004,N006,N008")
@@ -313,7 +313,7 @@ TestCase {
         testCase.mouseClick(testCase.findChild(page.searchFrame, "clearButton"))
         testCase.compare(testCase.findChild(page.searchFrame, "brandBox").currentIndex, 0)
         testCase.clickSearch(page)
-        testCase.compare(page.table.rowCount, 9)
+        testCase.compare(page.table.rowCount, 10)
 
         // The first server's channels in their own window.
         testCase.clickRow(page.table, 0)
@@ -326,18 +326,18 @@ TestCase {
         testCase.save(channels.contentItem, "journey-channel-list.png")
         testCase.closeByAppBar(channels, "/ChannelListWindow")
 
-        // 44 cameras, 30 a page; then only those offline.
+        // 47 cameras, 30 a page; then only those offline.
         page = testCase.openList("T_Camera")
         const pager = page.pager
-        testCase.compare([page.table.rowCount, pager.itemCount], [30, 44])
+        testCase.compare([page.table.rowCount, pager.itemCount], [30, 47])
         testCase.mouseClick(testCase.findChild(pager, "nextButton"))
-        testCase.tryVerify(() => page.table.rowCount === 14 && pager.pageCurrent === 2, 10000)
+        testCase.tryVerify(() => page.table.rowCount === 17 && pager.pageCurrent === 2, 10000)
         testCase.compare(page.table.startRowIndex, 31)
         testCase.mouseClick(testCase.findChild(pager, "previousButton"))
         testCase.tryVerify(() => page.table.rowCount === 30 && pager.pageCurrent === 1, 10000)
         testCase.chooseIn(testCase.findChild(page.searchFrame, "statusBox"), 2)
         testCase.clickSearch(page)
-        testCase.verify(page.table.rowCount > 0 && page.table.rowCount < 44, "offline cameras: " + page.table.rowCount)
+        testCase.verify(page.table.rowCount > 0 && page.table.rowCount < 47, "offline cameras: " + page.table.rowCount)
         for (let i = 0; i < page.table.rowCount; ++i)
             testCase.compare(page.table.getRow(i).onLine.__customOptions.onLine, 0, page.table.getRow(i)._key)
     }
