@@ -78,7 +78,7 @@ Rectangle {
         // A key let go elsewhere never reaches the panel.
         function onActiveFocusItemChanged() {
             const item = control.Window.window ? control.Window.window.activeFocusItem : null
-            if (internal.heldKey !== 0 && (!item || (item !== control && !control.isAncestorOf(item))))
+            if (internal.heldKey !== 0 && !internal.holds(item))
                 internal.letGoOfKey()
         }
     }
@@ -108,6 +108,15 @@ Rectangle {
             event.accepted = true
             if (!event.isAutoRepeat && event.key === internal.heldKey)
                 internal.letGoOfKey()
+        }
+
+        // The panel or one of its buttons has `item`, the window's focus.
+        function holds(item) {
+            for (let at = item; at; at = at.parent) {
+                if (at === control)
+                    return true
+            }
+            return false
         }
 
         function letGoOfKey() {

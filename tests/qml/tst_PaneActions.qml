@@ -81,6 +81,23 @@ TestCase {
         return testCase.host.page
     }
 
+    // The live or replay page over the loopback backend's made-up channels (no vendor).
+    function openMadeUpPage(document, count) {
+        server.route("/loopchannel/page", { body: { code: 200, data: { rows: testCase.madeUpChannels(count), records: count,
+                                                                       total: 1 } } })
+        GlobalModel.apiBaseUrl = server.url("")
+        return testCase.openPage(document)
+    }
+
+    // A replay of a channel of no vendor is started `count` times: the player says each
+    // time that it cannot.
+    function expectReplays(document, count) {
+        if (document !== "T_PlayBack")
+            return
+        for (let i = 0; i < count; ++i)
+            testCase.ignoreWarning(/Unsupported device type: 0/)
+    }
+
     function madeUpChannels(count) {
         return Array.from({ length: count }, (_, i) => ({ cameraId: "X" + (i + 1), nvrId: "XN", channel: i + 1,
                                                           channelName: "通道" + (i + 1), enterpriseName: "测试企业" }))
@@ -206,10 +223,12 @@ TestCase {
     function test_contextMenuOfAPane(data) {
         const page = testCase.openPage(data.document)
         const pane = page.wall.pane(1)
-        if (data.document === "T_Live")
+        if (data.document === "T_Live") {
             testCase.playWithSoundBox(pane)
-        else
+        } else {
+            testCase.expectReplays(data.document, 1)
             pane.playBack("测试-通道1", "XN", "X1", 0, "", 0, "", "", 1, false)
+        }
         data.change(pane)
         const menu = testCase.openContextMenu(pane)
         testCase.compare(page.wall.nSelGrid, 1)
@@ -235,12 +254,13 @@ TestCase {
     }
 
     function test_contextMenuOfAFreePane(data) {
-        const page = testCase.openPage(data.document)
+        const page = testCase.openMadeUpPage(data.document, 5)
         const wall = page.wall
         const menu = testCase.openContextMenu(wall.pane(2))
-        testCase.compare(menu.count, wall.channels.length)
+        testCase.compare(menu.count, 5)
         const third = wall.channels[2]
-        testCase.compare(menu.itemAt(2).text, third.enterpriseName + "-" + third.channelName)
+        testCase.compare(menu.itemAt(2).text, "测试企业-通道3")
+        testCase.expectReplays(data.document, 1)
         testCase.mouseClick(menu.itemAt(2))
         testCase.tryCompare(wall.pane(2), "_cameraid", third.cameraId)
         testCase.compare(wall.nSelGrid, 2)
@@ -279,10 +299,11 @@ TestCase {
     // A channel from the list replaces a pane's camera; two panes dragged onto each other
     // swap, a replay with its own day and minute; onto a free pane a camera moves.
     function test_dragAndDrop(data) {
-        const page = testCase.openPage(data.document)
+        const page = testCase.openMadeUpPage(data.document, 3)
         const wall = page.wall
         wall.setPaneCount(data.count)
         const records = [0, 1].map(i => page.table.getRow(i)._record)
+        testCase.expectReplays(data.document, 3)
         testCase.dragOnto(testCase.tableRow(page.table, 0), Qt.point(40, 15), wall.pane(2))
         testCase.tryCompare(wall.pane(2), "_cameraid", records[0].cameraId)
         testCase.compare(wall.nSelGrid, 2)
@@ -291,12 +312,14 @@ TestCase {
         testCase.dragOnto(testCase.tableRow(page.table, 0), Qt.point(40, 15), wall.pane(0))
         testCase.tryCompare(wall.pane(0), "_cameraid", records[0].cameraId)
         if (data.document === "T_PlayBack") {
+            testCase.expectReplays(data.document, 1)
             wall.pane(0).chooseDate(PlaybackDay.yesterday())
             wall.pane(0).updateTimeSliderValue(600)
         }
         const first = { date: wall.pane(0).selectedDate, minute: wall.pane(0).timeSliderValue }
         const second = { date: wall.pane(2).selectedDate, minute: wall.pane(2).timeSliderValue }
 
+        testCase.expectReplays(data.document, 3)
         testCase.dragOnto(wall.pane(0), Qt.point(wall.pane(0).width / 2, wall.pane(0).height / 2), wall.pane(2))
         testCase.tryCompare(wall.pane(2), "_cameraid", records[0].cameraId)
         testCase.compare(wall.pane(0)._cameraid, records[1].cameraId)
@@ -440,6 +463,7 @@ TestCase {
         testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/T_Settings.qml", width: 1000, height: 700 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page !== null, 10000)
+        testCase.waitForRendering(testCase.host.contentItem)
         const box = testCase.findChild(testCase.host.page, "restoreViewBox")
         testCase.compare(box.text, "启动时恢复上次画面")
         testCase.verify(box.checked)
@@ -470,7 +494,7 @@ TestCase {
 
     function test_screenshots(data) {
         FluTheme.darkMode = data.mode
-        const page = testCase.openPage("T_Live", 1366, 768)
+        const page = testCase.openPage("T_Live", 1024, 640)
         const wall = page.wall
         wall.setPaneCount(16)
         wall.channels = testCase.madeUpChannels(16)
