@@ -229,8 +229,10 @@ Item {
         atTop: true
         shown: internal.barsShown && control.showTitleBar && control.assigned && control.roomForBars
 
+        // Right-aligned: cameras mostly burn their clock into the top left of the picture.
         PaneTitle {
-            anchors.left: parent.left
+            anchors.right: closeButton.left
+            anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             maximumWidth: parent.width - closeButton.width - 8
             text: control.title
@@ -278,8 +280,10 @@ Item {
 
     // The small pane's title, over the picture as in the full title bar.
     PaneTitle {
+        id: compactTitle
+
         objectName: "compactTitle"
-        x: 4
+        x: control.width - compactTitle.width - 4
         y: 4
         maximumWidth: control.width - 8
         visible: compactBar.shown && control.showTitleBar && control.height >= 64

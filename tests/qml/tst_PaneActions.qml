@@ -112,6 +112,7 @@ TestCase {
     // A command of a pane reached with clicks only: a click shows the bars, then its button
     // in the full or the compact bar, or the compact bar's overflow menu. Returns where.
     function clickAction(pane, name) {
+        testCase.waitForRendering(pane.Window.window.contentItem)
         testCase.mouseClick(pane, pane.width / 2, pane.height / 3)
         testCase.tryVerify(() => pane.toolBarShown, 5000, "bars of " + pane.objectName)
         const full = name === "close" ? testCase.findChild(pane, "closeButton") : testCase.findChild(pane, name + "Button")
@@ -267,8 +268,7 @@ TestCase {
         testCase.tryCompare(menu, "visible", false)
         if (data.document !== "T_Live")
             return
-        testCase.openContextMenu(wall.pane(3))
-        testCase.mouseClick(menu.itemAt(2))
+        testCase.mouseClick(testCase.openContextMenu(wall.pane(3)).itemAt(2))
         testCase.tryVerify(() => Toasts.lastIn(testCase.host) === "该通道已在播放中", 5000)
         testCase.compare(wall.pane(3)._cameraid, "")
     }
