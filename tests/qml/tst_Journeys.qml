@@ -717,7 +717,8 @@ TestCase {
     // same cameras in the same panes, and nothing else.
     function test_17_lastViewAfterRestart() {
         const view = LastView.saved(PaneLayout.counts)
-        testCase.tryVerify(() => testCase.endedWindow.title === undefined, 10000, "the old main window is destroyed")
+        testCase.tryVerify(() => !testCase.endedWindow || testCase.endedWindow.title === undefined, 10000,
+                           "the old main window is destroyed")
         testCase.app.destroy()
         routerExit.forget()
         const login = testCase.launch()
