@@ -109,27 +109,43 @@ TestCase {
         testCase.tryCompare(pane, "showVoiceButton", true, 10000)
     }
 
+    // The item named `name` that is drawn under `item` now: buttons a bar made for an
+    // earlier size may still be found among the objects until they are deleted.
+    function drawnChild(item, name) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            if (child.objectName === name)
+                return child
+            const found = testCase.drawnChild(child, name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
     // A command of a pane reached with clicks only: a click shows the bars, then its button
     // in the full or the compact bar, or the compact bar's overflow menu. Returns where.
     function clickAction(pane, name) {
         testCase.waitForRendering(pane.Window.window.contentItem)
         testCase.mouseClick(pane, pane.width / 2, pane.height / 3)
         testCase.tryVerify(() => pane.toolBarShown, 5000, "bars of " + pane.objectName)
-        const full = name === "close" ? testCase.findChild(pane, "closeButton") : testCase.findChild(pane, name + "Button")
+        const full = testCase.drawnChild(pane, name === "close" ? "closeButton" : name + "Button")
         if (!pane.chrome.compact) {
             testCase.verify(full && full.visible, name + " in the full bar")
             testCase.mouseClick(full)
             return "full"
         }
         testCase.verify(!testCase.findChild(pane, "toolBar").visible, "no full bar in a small pane")
-        const compact = testCase.findChild(pane, "compact_" + name)
-        if (compact && compact.visible) {
+        const compact = testCase.drawnChild(pane, "compact_" + name)
+        if (compact) {
             testCase.verify(compact.x + compact.width <= pane.width, name + " inside the pane")
             testCase.mouseClick(compact)
             return "compact"
         }
-        const more = testCase.findChild(pane, "compact_more")
-        testCase.verify(more && more.visible, "overflow button for " + name)
+        const more = testCase.drawnChild(pane, "compact_more")
+        testCase.verify(more, "overflow button for " + name)
         testCase.mouseClick(more)
         const menu = pane.chrome.overflowMenu
         testCase.tryCompare(menu, "opened", true)
