@@ -146,12 +146,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/ChannelPanel.qml" line="93"/>
+        <location filename="../qml/component/ChannelPanel.qml" line="96"/>
         <source>名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/ChannelPanel.qml" line="94"/>
+        <location filename="../qml/component/ChannelPanel.qml" line="97"/>
         <source>企业</source>
         <translation type="unfinished"></translation>
     </message>
@@ -646,68 +646,69 @@
 <context>
     <name>LiveWall</name>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="59"/>
+        <location filename="../qml/Player/LiveWall.qml" line="69"/>
+        <location filename="../qml/Player/LiveWall.qml" line="85"/>
         <source>该通道已在播放中</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="125"/>
+        <location filename="../qml/Player/LiveWall.qml" line="247"/>
         <source>视频回放 - </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="222"/>
+        <location filename="../qml/Player/LiveWall.qml" line="376"/>
         <source>播放当前页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="230"/>
+        <location filename="../qml/Player/LiveWall.qml" line="384"/>
         <source>全部停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="252"/>
+        <location filename="../qml/Player/LiveWall.qml" line="406"/>
         <source>上一页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="273"/>
+        <location filename="../qml/Player/LiveWall.qml" line="427"/>
         <source>下一页</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="294"/>
+        <location filename="../qml/Player/LiveWall.qml" line="448"/>
         <source>分屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="322"/>
-        <location filename="../qml/Player/LiveWall.qml" line="345"/>
+        <location filename="../qml/Player/LiveWall.qml" line="476"/>
+        <location filename="../qml/Player/LiveWall.qml" line="499"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="39"/>
+        <location filename="../qml/Player/LiveWall.qml" line="41"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="40"/>
+        <location filename="../qml/Player/LiveWall.qml" line="42"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="361"/>
+        <location filename="../qml/Player/LiveWall.qml" line="515"/>
         <source>码流:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="370"/>
+        <location filename="../qml/Player/LiveWall.qml" line="524"/>
         <source>主码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/LiveWall.qml" line="371"/>
+        <location filename="../qml/Player/LiveWall.qml" line="525"/>
         <source>子码流</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1021,43 +1022,78 @@
 <context>
     <name>PaneChrome</name>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="68"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="82"/>
         <source>未在播放状态，无法截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="72"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="86"/>
         <source>截图已保存: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="72"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="86"/>
         <source>截图保存失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="82"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="96"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="82"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="96"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="161"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="156"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="198"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="321"/>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneChrome.qml" line="142"/>
         <source>退出电子放大</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/PaneChrome.qml" line="198"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="142"/>
+        <location filename="../qml/Player/PaneChrome.qml" line="147"/>
         <source>电子放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaneRestore</name>
+    <message>
+        <location filename="../qml/Player/PaneRestore.qml" line="20"/>
+        <location filename="../qml/Player/PaneRestore.qml" line="37"/>
+        <source>未能恢复: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneRestore.qml" line="32"/>
+        <source>未能恢复: 数据格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneRestore.qml" line="35"/>
+        <source>摄像头已不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneRestore.qml" line="37"/>
+        <source>数据获取失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/PaneRestore.qml" line="39"/>
+        <source>%1 离线</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1111,102 +1147,102 @@
 <context>
     <name>PtzPanel</name>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="91"/>
+        <location filename="../qml/component/PtzPanel.qml" line="153"/>
         <source>云台控制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="98"/>
+        <location filename="../qml/component/PtzPanel.qml" line="160"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="98"/>
+        <location filename="../qml/component/PtzPanel.qml" line="160"/>
         <source>收起</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="98"/>
+        <location filename="../qml/component/PtzPanel.qml" line="160"/>
         <source>展开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="117"/>
+        <location filename="../qml/component/PtzPanel.qml" line="179"/>
         <source>左上</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="118"/>
+        <location filename="../qml/component/PtzPanel.qml" line="180"/>
         <source>上</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="119"/>
+        <location filename="../qml/component/PtzPanel.qml" line="181"/>
         <source>右上</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="120"/>
+        <location filename="../qml/component/PtzPanel.qml" line="182"/>
         <source>左</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="121"/>
+        <location filename="../qml/component/PtzPanel.qml" line="183"/>
         <source>右</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="122"/>
+        <location filename="../qml/component/PtzPanel.qml" line="184"/>
         <source>左下</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="123"/>
+        <location filename="../qml/component/PtzPanel.qml" line="185"/>
         <source>下</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="124"/>
+        <location filename="../qml/component/PtzPanel.qml" line="186"/>
         <source>右下</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="151"/>
+        <location filename="../qml/component/PtzPanel.qml" line="213"/>
         <source>停止巡航</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="151"/>
+        <location filename="../qml/component/PtzPanel.qml" line="213"/>
         <source>开始巡航</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="161"/>
+        <location filename="../qml/component/PtzPanel.qml" line="223"/>
         <source>速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="167"/>
+        <location filename="../qml/component/PtzPanel.qml" line="229"/>
         <source>减速</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="182"/>
+        <location filename="../qml/component/PtzPanel.qml" line="244"/>
         <source>加速</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="190"/>
+        <location filename="../qml/component/PtzPanel.qml" line="252"/>
         <source>缩放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="191"/>
+        <location filename="../qml/component/PtzPanel.qml" line="253"/>
         <source>焦距</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/component/PtzPanel.qml" line="192"/>
+        <location filename="../qml/component/PtzPanel.qml" line="254"/>
         <source>光圈</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1214,79 +1250,87 @@
 <context>
     <name>QPlayBack</name>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="85"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="89"/>
         <source>查询录像...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="233"/>
-        <location filename="../qml/Player/QPlayBack.qml" line="361"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="248"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="379"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="382"/>
         <source>慢放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="234"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="249"/>
         <source>正常速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="235"/>
-        <location filename="../qml/Player/QPlayBack.qml" line="375"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="250"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="403"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="406"/>
         <source>快进</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="262"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="277"/>
         <source>所选日期没有录像</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="263"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="278"/>
         <source>所选时间之后没有录像</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="268"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="283"/>
         <source>所选时间没有录像，从 %1 开始回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="353"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="370"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="353"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="370"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="368"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="391"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="394"/>
         <source>正常</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="383"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="414"/>
         <source>截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="390"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="423"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="390"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="423"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="397"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="426"/>
+        <source>声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayBack.qml" line="434"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayBack.qml" line="397"/>
+        <location filename="../qml/Player/QPlayBack.qml" line="434"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1299,67 +1343,73 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="163"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="187"/>
         <source>切换主码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="163"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="187"/>
         <source>切换子码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="270"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="306"/>
         <source>开启声音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="270"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="306"/>
         <source>静音</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="232"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="258"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="232"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="258"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="240"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="268"/>
         <source>回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="248"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="278"/>
         <source>喊话</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="256"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="286"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="289"/>
         <source>主码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="256"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="286"/>
         <source>子码流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="263"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="297"/>
         <source>截图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="277"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="309"/>
+        <source>声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/Player/QPlayCamera.qml" line="317"/>
         <source>退出全屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/Player/QPlayCamera.qml" line="277"/>
+        <location filename="../qml/Player/QPlayCamera.qml" line="317"/>
         <source>全屏</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1846,7 +1896,7 @@
 <context>
     <name>T_OrgCameraLooping</name>
     <message>
-        <location filename="../qml/page/T_OrgCameraLooping.qml" line="14"/>
+        <location filename="../qml/page/T_OrgCameraLooping.qml" line="16"/>
         <source>按机构顺序</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1912,52 +1962,57 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="91"/>
+        <location filename="../qml/page/T_Settings.qml" line="94"/>
+        <source>启动时恢复上次画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/page/T_Settings.qml" line="102"/>
         <source>夜间模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="92"/>
+        <location filename="../qml/page/T_Settings.qml" line="103"/>
         <source>跟随系统</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="92"/>
+        <location filename="../qml/page/T_Settings.qml" line="103"/>
         <source>浅色</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="92"/>
+        <location filename="../qml/page/T_Settings.qml" line="103"/>
         <source>深色</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="99"/>
+        <location filename="../qml/page/T_Settings.qml" line="110"/>
         <source>导航视图</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="100"/>
+        <location filename="../qml/page/T_Settings.qml" line="111"/>
         <source>开放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="100"/>
+        <location filename="../qml/page/T_Settings.qml" line="111"/>
         <source>紧凑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="100"/>
+        <location filename="../qml/page/T_Settings.qml" line="111"/>
         <source>极简</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="100"/>
+        <location filename="../qml/page/T_Settings.qml" line="111"/>
         <source>自动</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/page/T_Settings.qml" line="107"/>
+        <location filename="../qml/page/T_Settings.qml" line="118"/>
         <source>语言</source>
         <translation type="unfinished"></translation>
     </message>

@@ -19,6 +19,8 @@ Item {
     property alias selectedColor: table.selectedColor
     property alias selectedBorderColor: table.selectedBorderColor
     property alias rowHeight: table.rowHeight
+    property alias rowsDraggable: table.rowsDraggable
+    property alias rowDragText: table.rowDragText
     readonly property alias rowCount: table.rowCount
     readonly property bool editing: editor.active
 

@@ -7,6 +7,8 @@ import "../global"
 // channels, stopping all, the pane count, the stream for new channels and full screen.
 // The screen gives the channel rows and how a row becomes a pane's `play` arguments;
 // a replay screen gives its own panes, counts and start, and keeps fewer buttons.
+// Channels dragged from the list onto a pane play there, panes dragged onto each other
+// swap; the keyboard moves the selection and works the selected pane.
 Item {
     id: control
 
@@ -42,6 +44,16 @@ Item {
     readonly property alias paneCount: paneRepeater.count
     // Below this width the bar's buttons show their icons only.
     readonly property bool compact: control.width < 760
+    // The live page keeps its panes for the next start (LastView).
+    property bool remembersView: false
+    // The channel record of a row dragged from the channel table.
+    property var recordOfRow: row => row._record || row
+    // The pane count and the camera of each pane in use, "" for a free one; null while
+    // panes are missing, as when the screen is being taken apart.
+    readonly property var view: {
+        const panes = Array.from({ length: control.maxPlayer }, (_, i) => i < paneRepeater.count ? paneRepeater.itemAt(i) : null)
+        return panes.every(pane => pane) ? { count: control.maxPlayer, cameras: panes.map(pane => pane._cameraid) } : null
+    }
 
     // "全部停止" was pressed: every pane is closed.
     signal allStopped()
@@ -53,15 +65,50 @@ Item {
     // A double-clicked channel goes to the selected pane, unless a pane already shows it.
     function playChannel(row) {
         const args = control.argumentsOf(row)
-        for (let i = 0; i < control.maxPlayer; ++i) {
-            const pane = control.pane(i)
-            if (pane._cameraid === args[2] && pane.isPlaying) {
-                internal.info(qsTr("该通道已在播放中"))
-                return
-            }
+        if (internal.playingIndex(args[2]) >= 0) {
+            internal.info(qsTr("该通道已在播放中"))
+            return
         }
         control.startIn(control.pane(control.nSelGrid), args)
         control.nSelGrid = (control.nSelGrid + 1) % control.maxPlayer
+    }
+
+    // A channel dropped on, or chosen in the menu of, pane `index` replaces its camera,
+    // unless another pane already plays it.
+    function playIn(index, row) {
+        const args = control.argumentsOf(row)
+        const playing = internal.playingIndex(args[2])
+        control.nSelGrid = index
+        if (playing === index)
+            return
+        if (playing >= 0) {
+            internal.info(qsTr("该通道已在播放中"))
+            return
+        }
+        control.startIn(control.pane(index), args)
+    }
+
+    // The cameras of two panes change places; a replay keeps its day and minute.
+    function swapPanes(from, to) {
+        if (from === to)
+            return
+        const first = control.pane(from)
+        const second = control.pane(to)
+        const firstArgs = first._cameraid !== "" ? first.currentArguments() : null
+        const secondArgs = second._cameraid !== "" ? second.currentArguments() : null
+        internal.carry(first, secondArgs)
+        internal.carry(second, firstArgs)
+        control.nSelGrid = to
+    }
+
+    // The panes and cameras of `view` (LastView.saved) back. Each camera is looked up
+    // again: one that is gone or offline leaves its pane free with a note.
+    function restoreView(view) {
+        control.setPaneCount(view.count)
+        view.cameras.forEach((cameraId, index) => {
+            if (cameraId !== "")
+                restoreComponent.createObject(control, { pane: control.pane(index), cameraId: cameraId })
+        })
     }
 
     function playPage(page) {
@@ -94,6 +141,10 @@ Item {
         control.singleFullscreenIndex = control.singleFullscreenIndex === index ? -1 : index
     }
 
+    onViewChanged: {
+        if (control.remembersView && control.view)
+            LastView.save(control.view.count, control.view.cameras)
+    }
     onChannelsChanged: control.currentPage = 1
     onTotalPagesChanged: control.currentPage = Math.min(control.currentPage, control.totalPages)
     onSingleFullscreenIndexChanged: {
@@ -105,6 +156,7 @@ Item {
             control.maxPlayer = PlayerSetting.acceptedPaneCount(PlayerSetting.getVideoSplitCount(PaneLayout.defaultCount),
                                                                 PaneLayout.counts, PaneLayout.defaultCount)
     }
+    Keys.onPressed: event => internal.keyPressed(event)
 
     QtObject {
         id: internal
@@ -112,6 +164,76 @@ Item {
         property bool pendingMainStream: false
         readonly property real cellWidth: grid.width / control.maxRowColumn
         readonly property real cellHeight: grid.height / control.maxRowColumn
+
+        // The pane in use that plays camera `cameraId`, or -1.
+        function playingIndex(cameraId) {
+            for (let i = 0; i < control.maxPlayer; ++i) {
+                if (control.pane(i)._cameraid === cameraId && control.pane(i).isPlaying)
+                    return i
+            }
+            return -1
+        }
+
+        function carry(pane, args) {
+            if (args)
+                pane.playArguments(args)
+            else
+                pane.close()
+        }
+
+        function dropped(index, payload) {
+            if (!payload)
+                return
+            if (payload.pane) {
+                const from = internal.indexOf(payload.pane)
+                if (from >= 0)
+                    control.swapPanes(from, index)
+            } else if (payload.row) {
+                control.playIn(index, control.recordOfRow(payload.row))
+            }
+            control.selectedPane.forceActiveFocus()
+        }
+
+        // The loaded channels as entries of the context menu of free pane `index`.
+        function channelEntries(index) {
+            return control.channels.map((row, i) => ({ name: "channel" + i, menuText: control.argumentsOf(row)[0],
+                                                       icon: FluentIcons.Camera, run: () => control.playIn(index, row) }))
+        }
+
+        function indexOf(pane) {
+            for (let i = 0; i < paneRepeater.count; ++i) {
+                if (control.pane(i) === pane)
+                    return i
+            }
+            return -1
+        }
+
+        function select(index) {
+            control.nSelGrid = index
+            control.selectedPane.forceActiveFocus()
+        }
+
+        // Arrows move the selection, Enter or F11 shows the selected pane alone and
+        // Escape brings the others back, Delete closes it, Ctrl+S takes its screenshot.
+        function keyPressed(event) {
+            const moves = { [Qt.Key_Left]: [0, -1], [Qt.Key_Right]: [0, 1], [Qt.Key_Up]: [-1, 0], [Qt.Key_Down]: [1, 0] }
+            const pane = control.selectedPane
+            event.accepted = true
+            if (moves[event.key] && event.modifiers === Qt.NoModifier && control.singleFullscreenIndex < 0)
+                internal.select(PaneLayout.neighbour(control.nSelGrid, control.maxPlayer, ...moves[event.key]))
+            else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && control.singleFullscreenIndex < 0)
+                control.toggleSingle(control.nSelGrid)
+            else if (event.key === Qt.Key_F11)
+                control.toggleSingle(control.nSelGrid)
+            else if (event.key === Qt.Key_Escape && control.singleFullscreenIndex >= 0)
+                control.toggleSingle(control.singleFullscreenIndex)
+            else if (event.key === Qt.Key_Delete && pane)
+                pane.close()
+            else if (event.key === Qt.Key_S && (event.modifiers & Qt.ControlModifier) && pane)
+                pane.takeScreenshot()
+            else
+                event.accepted = false
+        }
 
         function info(text) {
             const window = control.Window.window
@@ -149,6 +271,9 @@ Item {
             })
             if (pane.playbackRequested)
                 pane.playbackRequested.connect(() => internal.openPlayback(pane))
+            pane.freeEntries = () => internal.channelEntries(index)
+            // A pane of the wall can be dragged onto another.
+            pane.chrome.dragPayload = { pane: pane }
         }
 
         function shown(index) {
@@ -173,6 +298,35 @@ Item {
             model: control.paneTotal
             delegate: control.paneComponent
             onItemAdded: (index, item) => internal.place(index, item)
+        }
+
+        // Where a dragged channel or pane lands: over each pane in use.
+        Repeater {
+            model: control.paneTotal
+
+            delegate: DropArea {
+                id: dropArea
+
+                required property int index
+                readonly property var target: paneRepeater.count > dropArea.index ? paneRepeater.itemAt(dropArea.index) : null
+
+                objectName: "paneDrop" + dropArea.index
+                keys: ["pane", "row"]
+                x: dropArea.target ? dropArea.target.x : 0
+                y: dropArea.target ? dropArea.target.y : 0
+                width: dropArea.target ? dropArea.target.width : 0
+                height: dropArea.target ? dropArea.target.height : 0
+                enabled: dropArea.target !== null && dropArea.target.visible
+                onDropped: drop => internal.dropped(dropArea.index, drop.source.payload)
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "transparent"
+                    border.width: 3
+                    border.color: FluTheme.primaryColor
+                    visible: dropArea.containsDrag
+                }
+            }
         }
 
         // Drawn over the video, which would cover the pane's own border.
@@ -378,5 +532,14 @@ Item {
         id: livePane
 
         QPlayCamera {}
+    }
+
+    Component {
+        id: restoreComponent
+
+        PaneRestore {
+            argumentsOf: control.argumentsOf
+            startIn: control.startIn
+        }
     }
 }

@@ -40,6 +40,10 @@ Rectangle {
     readonly property bool titleBarShown: chrome.titleBarShown
     readonly property string statusText: chrome.statusText
     readonly property bool clockRunning: progressTimer.running
+    readonly property alias chrome: chrome
+    readonly property bool roomForBars: chrome.roomForBars
+    // What the context menu of the pane offers while it is free (see PaneChrome).
+    property alias freeEntries: chrome.freeEntries
 
     signal errHandle()
     signal dateChanged(string date)
@@ -207,6 +211,17 @@ Rectangle {
         chrome.showBars(flag)
     }
 
+    // What `playBack` was last given, with the day and minute the replay is at now, for
+    // `playArguments` of this or another pane: a replay moved keeps its day and minute.
+    function currentArguments() {
+        return [control._channelName, control._nvrid, control._cameraid, control._devicetype, control._ip, control._port,
+                control._username, control._pwd, control._channel, false, control.selectedDate, control.timeSliderValue]
+    }
+
+    function playArguments(args) {
+        control.playBack(...args)
+    }
+
     function toggleFullScreen() {
         control.isFullScreen = !control.isFullScreen
         control.mouseDoubleClicked()
@@ -346,56 +361,79 @@ Rectangle {
             }
             onDoubleClicked: control.toggleFullScreen()
             onCloseRequested: control.stop()
-            leftTools: [
-                PaneButton {
-                    objectName: "pauseButton"
-                    iconSource: control.isPlaying ? FluentIcons.Pause : FluentIcons.Play
+            actions: [
+                PaneAction {
+                    name: "pause"
+                    group: "left"
+                    rank: 10
+                    icon: control.isPlaying ? FluentIcons.Pause : FluentIcons.Play
                     text: control.isPlaying ? qsTr("暂停") : qsTr("播放")
-                    onClicked: chrome.later(() => control.isPlaying ? control.pause() : control.resume())
-                }
-            ]
-            centerTools: [
-                PaneButton {
-                    objectName: "slowButton"
-                    iconSource: FluentIcons.SlowMotion
+                    onTriggered: control.isPlaying ? control.pause() : control.resume()
+                },
+
+                PaneAction {
+                    name: "slow"
+                    group: "center"
+                    rank: 46
+                    icon: FluentIcons.SlowMotion
                     text: qsTr("慢放")
-                    onClicked: chrome.later(() => control.setSpeed(0.5))
+                    hasState: true
+                    on: control.playbackSpeed === 0.5
+                    stateText: qsTr("慢放")
+                    onTriggered: control.setSpeed(0.5)
                 },
 
-                PaneButton {
-                    objectName: "normalButton"
-                    iconSource: FluentIcons.Play
+                PaneAction {
+                    name: "normal"
+                    group: "center"
+                    rank: 47
+                    icon: FluentIcons.Play
                     text: qsTr("正常")
-                    onClicked: chrome.later(() => control.setSpeed(1))
+                    hasState: true
+                    on: control.playbackSpeed === 1
+                    stateText: qsTr("正常")
+                    onTriggered: control.setSpeed(1)
                 },
 
-                PaneButton {
-                    objectName: "fastButton"
-                    iconSource: FluentIcons.FastForward
+                PaneAction {
+                    name: "fast"
+                    group: "center"
+                    rank: 45
+                    icon: FluentIcons.FastForward
                     text: qsTr("快进")
-                    onClicked: chrome.later(() => control.setSpeed(2))
-                }
-            ]
-            rightTools: [
-                PaneButton {
-                    objectName: "screenshotButton"
-                    iconSource: FluentIcons.Screenshot
+                    hasState: true
+                    on: control.playbackSpeed === 2
+                    stateText: qsTr("快进")
+                    onTriggered: control.setSpeed(2)
+                },
+
+                PaneAction {
+                    name: "screenshot"
+                    rank: 40
+                    icon: FluentIcons.Screenshot
                     text: qsTr("截图")
-                    onClicked: chrome.later(() => control.takeScreenshot())
+                    shortcut: "Ctrl+S"
+                    onTriggered: control.takeScreenshot()
                 },
 
-                PaneButton {
-                    objectName: "soundButton"
-                    iconSource: control.isOpenSound ? FluentIcons.Volume : FluentIcons.Mute
+                PaneAction {
+                    name: "sound"
+                    rank: 50
+                    icon: control.isOpenSound ? FluentIcons.Volume : FluentIcons.Mute
                     text: control.isOpenSound ? qsTr("静音") : qsTr("开启声音")
-                    onClicked: chrome.later(() => control.isOpenSound = chrome.switchSound(player, !control.isOpenSound))
+                    hasState: true
+                    on: control.isOpenSound
+                    stateText: qsTr("声音")
+                    onTriggered: control.isOpenSound = chrome.switchSound(player, !control.isOpenSound)
                 },
 
-                PaneButton {
-                    objectName: "fullScreenButton"
-                    iconSource: control.isFullScreen ? FluentIcons.BackToWindow : FluentIcons.FullScreen
+                PaneAction {
+                    name: "fullScreen"
+                    rank: 20
+                    icon: control.isFullScreen ? FluentIcons.BackToWindow : FluentIcons.FullScreen
                     text: control.isFullScreen ? qsTr("退出全屏") : qsTr("全屏")
-                    onClicked: chrome.later(() => control.toggleFullScreen())
+                    shortcut: control.isFullScreen ? "Esc" : "Enter / F11"
+                    onTriggered: control.toggleFullScreen()
                 }
             ]
         }

@@ -31,6 +31,9 @@ Rectangle {
     readonly property bool titleBarShown: chrome.titleBarShown
     readonly property string statusText: chrome.statusText
     readonly property bool roomForBars: chrome.roomForBars
+    readonly property alias chrome: chrome
+    // What the context menu of the pane offers while it is free (see PaneChrome).
+    property alias freeEntries: chrome.freeEntries
 
     signal errHandle(string text)
     signal mouseClicked()
@@ -72,7 +75,6 @@ Rectangle {
     }
 
     function close() {
-        internal.releasePtz()
         control._nvrid = ""
         control._cameraid = ""
         control._devicetype = 0
@@ -86,9 +88,7 @@ Rectangle {
         control.soundBox = {}
         control.showVoiceButton = false
         chrome.showStatus(false, "")
-        if (control.isPlaying)
-            chrome.quietly(() => player.close())
-        control.isPlaying = false
+        internal.endStream()
     }
 
     // A direction started here stays remembered until its stop, so that a pane that
@@ -132,6 +132,21 @@ Rectangle {
                                            args: { ip: box.ip, enterpriseId: box.enterpriseId }, width: 600, height: 400 })
     }
 
+    // The arguments `play` was last given, for `playArguments` of this or another pane.
+    function currentArguments() {
+        return [control._channelName, control._nvrid, control._cameraid, control._devicetype, control._ip, control._port,
+                control._username, control._pwd, control._channel, control.isMainStream]
+    }
+
+    function playArguments(args) {
+        control.play(...args)
+    }
+
+    // A free pane that says why it is free, e.g. a camera that could not come back.
+    function showNote(text) {
+        chrome.showStatus(true, text, true)
+    }
+
     function toggleFullScreen() {
         control.isFullScreen = !control.isFullScreen
         control.mouseDoubleClicked()
@@ -139,7 +154,9 @@ Rectangle {
 
     color: "#000000"
     clip: true
-    Component.onDestruction: control.close()
+    // The stream ends with the pane, but the pane keeps its camera: what the screen
+    // remembers of its panes must not read as the user closing every one of them.
+    Component.onDestruction: internal.endStream()
     Keys.onEscapePressed: event => {
         event.accepted = control.isFullScreen
         if (control.isFullScreen)
@@ -150,6 +167,13 @@ Rectangle {
         id: internal
 
         property var heldPtz: null
+
+        function endStream() {
+            internal.releasePtz()
+            if (control.isPlaying)
+                chrome.quietly(() => player.close())
+            control.isPlaying = false
+        }
 
         function releasePtz() {
             const held = internal.heldPtz
@@ -225,57 +249,74 @@ Rectangle {
         }
         onDoubleClicked: control.toggleFullScreen()
         onCloseRequested: control.close()
-        leftTools: [
-            PaneButton {
-                objectName: "pauseButton"
-                iconSource: control.isPlaying ? FluentIcons.Pause : FluentIcons.Play
+        actions: [
+            PaneAction {
+                name: "pause"
+                group: "left"
+                rank: 10
+                icon: control.isPlaying ? FluentIcons.Pause : FluentIcons.Play
                 text: control.isPlaying ? qsTr("暂停") : qsTr("播放")
-                onClicked: chrome.later(() => control.isPlaying ? control.pause() : control.restart())
+                onTriggered: control.isPlaying ? control.pause() : control.restart()
             },
 
-            PaneButton {
-                objectName: "playbackButton"
-                visible: control.showPlaybackButton
-                iconSource: FluentIcons.History
+            PaneAction {
+                name: "playback"
+                group: "left"
+                rank: 80
+                available: control.showPlaybackButton
+                icon: FluentIcons.History
                 text: qsTr("回放")
-                onClicked: chrome.later(() => control.playbackRequested())
+                onTriggered: control.playbackRequested()
             },
 
-            PaneButton {
-                objectName: "voiceButton"
-                visible: control.showVoiceButton
-                iconSource: FluentIcons.Megaphone
+            PaneAction {
+                name: "voice"
+                group: "left"
+                rank: 90
+                available: control.showVoiceButton
+                icon: FluentIcons.Megaphone
                 text: qsTr("喊话")
-                onClicked: chrome.later(() => control.openSoundBox())
-            }
-        ]
-        rightTools: [
-            PaneButton {
-                objectName: "streamButton"
-                iconSource: control.isMainStream ? FluentIcons.TVMonitorSelected : FluentIcons.TVMonitor
+                onTriggered: control.openSoundBox()
+            },
+
+            PaneAction {
+                name: "stream"
+                rank: 60
+                icon: control.isMainStream ? FluentIcons.TVMonitorSelected : FluentIcons.TVMonitor
                 text: control.isMainStream ? qsTr("主码流") : qsTr("子码流")
-                onClicked: chrome.later(() => internal.switchStream())
+                hasState: true
+                on: control.isMainStream
+                stateText: qsTr("主码流")
+                onTriggered: internal.switchStream()
             },
 
-            PaneButton {
-                objectName: "screenshotButton"
-                iconSource: FluentIcons.Screenshot
+            PaneAction {
+                name: "screenshot"
+                rank: 40
+                icon: FluentIcons.Screenshot
                 text: qsTr("截图")
-                onClicked: chrome.later(() => control.takeScreenshot())
+                shortcut: "Ctrl+S"
+                onTriggered: control.takeScreenshot()
             },
 
-            PaneButton {
-                objectName: "soundButton"
-                iconSource: control.isOpenSound ? FluentIcons.Volume : FluentIcons.Mute
+            PaneAction {
+                name: "sound"
+                rank: 50
+                icon: control.isOpenSound ? FluentIcons.Volume : FluentIcons.Mute
                 text: control.isOpenSound ? qsTr("静音") : qsTr("开启声音")
-                onClicked: chrome.later(() => internal.switchSound())
+                hasState: true
+                on: control.isOpenSound
+                stateText: qsTr("声音")
+                onTriggered: internal.switchSound()
             },
 
-            PaneButton {
-                objectName: "fullScreenButton"
-                iconSource: control.isFullScreen ? FluentIcons.BackToWindow : FluentIcons.FullScreen
+            PaneAction {
+                name: "fullScreen"
+                rank: 20
+                icon: control.isFullScreen ? FluentIcons.BackToWindow : FluentIcons.FullScreen
                 text: control.isFullScreen ? qsTr("退出全屏") : qsTr("全屏")
-                onClicked: chrome.later(() => control.toggleFullScreen())
+                shortcut: control.isFullScreen ? "Esc" : "Enter / F11"
+                onTriggered: control.toggleFullScreen()
             }
         ]
     }

@@ -89,6 +89,9 @@ SidePanel {
         showRowNumber: false
         horizonalHeaderVisible: false
         rowHeight: 35
+        // A row dragged onto a pane plays there.
+        rowsDraggable: true
+        rowDragText: row => row._record.channelName
         columnSource: [
             { title: qsTr("名称"), dataIndex: "name", width: 320 },
             { title: qsTr("企业"), dataIndex: "enterprise", width: 320 }

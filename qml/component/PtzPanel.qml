@@ -5,7 +5,9 @@ import "../global"
 
 // Pan, tilt, zoom, focus and (where `showIris`) iris of the `target` pane. A move lasts
 // while its button is held; it is stopped on release, and also when the target changes
-// or the window loses the focus (the button may never hear its release then).
+// or the window loses the focus (the button may never hear its release then). While the
+// panel has the keyboard focus, the arrow keys pan and tilt as their buttons do: held,
+// the camera moves; let go, or the focus gone elsewhere, it stops.
 Rectangle {
     id: control
 
@@ -61,6 +63,9 @@ Rectangle {
             control.release()
     }
     Component.onDestruction: control.release()
+    activeFocusOnTab: true
+    Keys.onPressed: event => internal.keyPressed(event)
+    Keys.onReleased: event => internal.keyReleased(event)
 
     Connections {
         target: control.Window.window
@@ -69,12 +74,69 @@ Rectangle {
             if (control.Window.window && !control.Window.window.active)
                 control.release()
         }
+
+        // A key let go elsewhere never reaches the panel.
+        function onActiveFocusItemChanged() {
+            const item = control.Window.window ? control.Window.window.activeFocusItem : null
+            if (internal.heldKey !== 0 && !internal.holds(item))
+                internal.letGoOfKey()
+        }
     }
 
     QtObject {
         id: internal
 
         property var heldTarget: null
+        property int heldKey: 0
+        readonly property var keyCodes: ({ [Qt.Key_Up]: PTZ.ptzUp, [Qt.Key_Down]: PTZ.ptzDown, [Qt.Key_Left]: PTZ.ptzLeft,
+                                           [Qt.Key_Right]: PTZ.ptzRight })
+
+        function keyPressed(event) {
+            const code = internal.keyCodes[event.key]
+            if (code === undefined)
+                return
+            event.accepted = true
+            if (event.isAutoRepeat || internal.heldKey === event.key)
+                return
+            internal.heldKey = event.key
+            control.press(code)
+        }
+
+        function keyReleased(event) {
+            if (internal.keyCodes[event.key] === undefined)
+                return
+            event.accepted = true
+            if (!event.isAutoRepeat && event.key === internal.heldKey)
+                internal.letGoOfKey()
+        }
+
+        // The panel or one of its buttons has `item`, the window's focus.
+        function holds(item) {
+            for (let at = item; at; at = at.parent) {
+                if (at === control)
+                    return true
+            }
+            return false
+        }
+
+        function letGoOfKey() {
+            internal.heldKey = 0
+            control.release()
+        }
+    }
+
+    // A click on the panel gives it the keyboard.
+    TapHandler {
+        onTapped: control.forceActiveFocus()
+    }
+
+    // The panel's focus shows as a frame.
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.width: control.activeFocus ? 2 : 0
+        border.color: FluTheme.primaryColor
+        radius: 4
     }
 
     RowLayout {
@@ -115,12 +177,12 @@ Rectangle {
             Repeater {
                 model: [
                     { code: PTZ.ptzUpLeft, icon: FluentIcons.ArrowUpLeft, text: qsTr("左上"), row: 0, column: 0 },
-                    { code: PTZ.ptzUp, icon: FluentIcons.Up, text: qsTr("上"), row: 0, column: 1 },
+                    { code: PTZ.ptzUp, icon: FluentIcons.Up, text: qsTr("上") + " (↑)", row: 0, column: 1 },
                     { code: PTZ.ptzUpRight, icon: FluentIcons.ArrowUpRight, text: qsTr("右上"), row: 0, column: 2 },
-                    { code: PTZ.ptzLeft, icon: FluentIcons.Left, text: qsTr("左"), row: 1, column: 0 },
-                    { code: PTZ.ptzRight, icon: FluentIcons.Right, text: qsTr("右"), row: 1, column: 2 },
+                    { code: PTZ.ptzLeft, icon: FluentIcons.Left, text: qsTr("左") + " (←)", row: 1, column: 0 },
+                    { code: PTZ.ptzRight, icon: FluentIcons.Right, text: qsTr("右") + " (→)", row: 1, column: 2 },
                     { code: PTZ.ptzDownLeft, icon: FluentIcons.ArrowDownLeft, text: qsTr("左下"), row: 2, column: 0 },
-                    { code: PTZ.ptzDown, icon: FluentIcons.Down, text: qsTr("下"), row: 2, column: 1 },
+                    { code: PTZ.ptzDown, icon: FluentIcons.Down, text: qsTr("下") + " (↓)", row: 2, column: 1 },
                     { code: PTZ.ptzDownRight, icon: FluentIcons.ArrowDownRight, text: qsTr("右下"), row: 2, column: 2 }
                 ]
 

@@ -55,4 +55,18 @@ QtObject {
     function pageRows(rows, page, count) {
         return rows.slice((page - 1) * count, Math.min(page * count, rows.length))
     }
+
+    // The pane next to pane `index` in the direction (`rows`, `columns`), each -1, 0 or 1;
+    // `index` itself at the grid's edge. A large pane is left across its whole span.
+    function neighbour(index, count, rows, columns) {
+        const from = paneLayout.cell(index, count)
+        const row = from.row + (rows > 0 ? from.span : rows)
+        const column = from.column + (columns > 0 ? from.span : columns)
+        for (let i = 0; i < count; ++i) {
+            const cell = paneLayout.cell(i, count)
+            if (row >= cell.row && row < cell.row + cell.span && column >= cell.column && column < cell.column + cell.span)
+                return i
+        }
+        return index
+    }
 }

@@ -21,10 +21,15 @@ ContentPage {
     }
 
     title: qsTr("实时视频")
+    // The panes of the last visit come back first; from then on every change is kept.
     Component.onCompleted: {
         if (page.Window.window)
             page.Window.window.showMaximized()
         page.search()
+        const view = LastView.restoreEnabled() ? LastView.saved(PaneLayout.counts) : null
+        wall.remembersView = true
+        if (view)
+            wall.restoreView(view)
     }
 
     RowLayout {

@@ -86,6 +86,17 @@ ScrollablePage {
         }
     }
 
+    SettingsRow {
+        FluCheckBox {
+            id: restoreViewBox
+
+            objectName: "restoreViewBox"
+            text: qsTr("启动时恢复上次画面")
+            checked: LastView.restoreEnabled()
+            onClicked: LastView.setRestoreEnabled(restoreViewBox.checked)
+        }
+    }
+
     SettingsChoice {
         objectName: "darkModeChoice"
         title: qsTr("夜间模式")

@@ -15,6 +15,8 @@ TestCase {
     id: testCase
 
     property var app: null
+    // The main window the exit dialog ended, gone once its run has ended.
+    property var endedWindow: null
     property var before: ({})
     // The recorders whose sub streams are small: N001 (8 channels), N003 (6), N009 (2).
     readonly property var liveRecorders: ["N001", "N003", "N009"]
@@ -38,6 +40,7 @@ TestCase {
         SettingsHelper.saveRememberPassword(true)
         SettingsHelper.saveDarkMode(FluThemeType.Light)
         PlayerSetting.saveVideoSplitCount(8)
+        SettingsHelper.saveValue(LastView.settingsKeyView, "")
         const served = farm.start()
         for (const id of testCase.liveRecorders.concat(["OC01"]))
             testCase.verify(served.indexOf(id) >= 0, id + " is served")
@@ -634,8 +637,62 @@ TestCase {
         testCase.compare(FluTheme.darkMode, FluThemeType.Light)
     }
 
+    // The colour of the plain band low in a pane's picture: each channel has its own.
+    function colourOf(pane) {
+        return probe.describe(pane.player.takeScreenshotWithPath("journey-colour.png")).lowColour
+    }
+
+    function sameColour(first, second) {
+        const parts = text => [1, 3, 5].map(at => parseInt(text.substr(at, 2), 16))
+        return parts(first).every((value, i) => Math.abs(value - parts(second)[i]) <= 24)
+    }
+
+    // Pressed on `from` at `at`, moved in steps onto the middle of `onto`, let go there.
+    function dragOnto(from, at, onto) {
+        const end = onto.mapToItem(from, onto.width / 2, onto.height / 2)
+        testCase.mousePress(from, at.x, at.y)
+        for (let step = 1; step <= 8; ++step)
+            testCase.mouseMove(from, at.x + (end.x - at.x) * step / 8, at.y + (end.y - at.y) * step / 8, -1, Qt.LeftButton)
+        testCase.mouseRelease(from, end.x, end.y)
+    }
+
+    // Channels dragged from the list and double-clicked into four panes, then panes dragged
+    // onto each other: each camera's own picture ends up where it was dropped. Leaving the
+    // page keeps that view for the next start.
+    function test_15_panesByDragAndDrop() {
+        const page = testCase.openList("T_Live")
+        const wall = page.wall
+        testCase.mouseClick(testCase.findChild(wall, "countButton4"))
+        testCase.searchFor(page, "127.0.0.11")
+        const ids = [0, 1, 2].map(i => page.query.rows[i].cameraId)
+        testCase.dragOnto(testCase.rowOf(page.table, 0), Qt.point(40, 15), wall.pane(1))
+        testCase.mouseClick(wall.pane(3))
+        testCase.doubleClickRow(page.table, 1)
+        testCase.dragOnto(testCase.rowOf(page.table, 2), Qt.point(40, 15), wall.pane(0))
+        testCase.compare([0, 1, 2, 3].map(i => wall.pane(i)._cameraid), [ids[2], ids[0], "", ids[1]])
+        const before = [0, 1, 3].map(i => wall.pane(i))
+        testCase.waitForPictures(before)
+        const colours = {}
+        for (const index of [0, 1, 3])
+            colours[wall.pane(index)._cameraid] = testCase.colourOf(wall.pane(index))
+
+        testCase.dragOnto(wall.pane(1), Qt.point(wall.pane(1).width / 2, wall.pane(1).height / 2), wall.pane(2))
+        testCase.dragOnto(wall.pane(0), Qt.point(wall.pane(0).width / 2, wall.pane(0).height / 2), wall.pane(3))
+        testCase.compare([0, 1, 2, 3].map(i => wall.pane(i)._cameraid), [ids[1], "", ids[0], ids[2]])
+        const after = [0, 2, 3].map(i => wall.pane(i))
+        testCase.waitForPictures(after)
+        testCase.tryVerify(() => farm.liveViewers("N001") === 3, 20000, "viewers " + farm.liveViewers("N001"))
+        for (const pane of after)
+            testCase.verify(testCase.sameColour(testCase.colourOf(pane), colours[pane._cameraid]), pane.objectName + " shows another camera")
+        testCase.save(testCase.mainWindow().contentItem, "journey-live-dropped.png")
+
+        testCase.open("T_Home")
+        testCase.tryVerify(() => testCase.liveViewers() === 0, 20000, "streams left open")
+        testCase.compare(LastView.saved(PaneLayout.counts), { count: 4, cameras: [ids[1], "", ids[0], ids[2]] })
+    }
+
     // The title bar's close asks first: cancelled, the program stays; confirmed, it ends.
-    function test_15_exitDialog() {
+    function test_16_exitDialog() {
         const window = testCase.activated(testCase.mainWindow())
         const dialog = testCase.owned(window.contentItem, "exitDialog")
         testCase.mouseClick(testCase.findChild(window.appBar, "appBarCloseButton"))
@@ -649,10 +706,37 @@ TestCase {
         testCase.verify(!FluRouter.exiting)
         testCase.mouseClick(testCase.findChild(window.appBar, "appBarCloseButton"))
         testCase.clickDialogButton(dialog, "positiveButton")
+        testCase.endedWindow = window
         testCase.compare([FluRouter.exiting, FluRouter.exitCode], [true, 0])
         for (const route of Object.keys(FluRouter.routes))
             testCase.compare(FluRouter.windows(route).length, 0, route)
         testCase.compare(testCase.liveViewers() + farm.playbackViewers("N001"), 0)
+    }
+
+    // The program started anew: the live page plays the panes of the last run again, the
+    // same cameras in the same panes, and nothing else.
+    function test_17_lastViewAfterRestart() {
+        const view = LastView.saved(PaneLayout.counts)
+        testCase.tryVerify(() => !testCase.endedWindow || testCase.endedWindow.title === undefined, 10000,
+                           "the old main window is destroyed")
+        testCase.app.destroy()
+        routerExit.forget()
+        const login = testCase.launch()
+        testCase.mouseClick(testCase.findChild(login.contentItem, "loginButton"))
+        testCase.tryVerify(() => FluRouter.windows("/").length === 1 && FluRouter.windows("/login").length === 0, 10000)
+        testCase.activated(testCase.mainWindow())
+        const page = testCase.open("T_Live")
+        const wall = page.wall
+        testCase.compare(wall.maxPlayer, 4)
+        testCase.tryVerify(() => [0, 1, 2, 3].every(i => wall.pane(i)._cameraid === view.cameras[i]), 10000,
+                           [0, 1, 2, 3].map(i => wall.pane(i)._cameraid).join(" "))
+        const panes = [0, 2, 3].map(i => wall.pane(i))
+        testCase.waitForPictures(panes)
+        testCase.compare(wall.pane(1).statusText, "")
+        testCase.tryVerify(() => farm.liveViewers("N001") === 3, 20000, "viewers " + farm.liveViewers("N001"))
+        testCase.save(testCase.mainWindow().contentItem, "journey-live-restored.png")
+        testCase.mouseClick(testCase.findChild(wall, "stopAllButton"))
+        testCase.tryVerify(() => testCase.liveViewers() === 0, 20000, "streams left open")
     }
 
     SimBackend {

@@ -47,6 +47,8 @@ TestCase {
     function init() {
         testCase.failOnWarning(/.*/)
         PlayerSetting.saveVideoSplitCount(8)
+        // Each test starts with the live page's panes free, not those of the test before.
+        SettingsHelper.saveValue(LastView.settingsKeyView, "")
     }
 
     function cleanup() {

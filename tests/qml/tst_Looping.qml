@@ -173,6 +173,30 @@ TestCase {
                          [data.mode === 1 ? "rand()" : tour.order, "", "8"])
     }
 
+    // The supervision tour starts in random order, the enterprise tour in its own, and the
+    // settings dialog opens on the order in use.
+    function test_firstOrder_data() {
+        return [
+            { tag: "enterprise", tour: "enterprise", mode: 0, sidx: "EnterpriseId,NvrId,Channel,ChannelName", choice: "按企业顺序" },
+            { tag: "supervision", tour: "supervision", mode: 1, sidx: "rand()", choice: "随机播放" }
+        ]
+    }
+
+    function test_firstOrder(data) {
+        const tour = testCase.tours[data.tour]
+        const page = testCase.openTour(tour)
+        testCase.compare(page.loopMode, data.mode)
+        testCase.start(page)
+        testCase.compare(testCase.answer(tour, testCase.cameras(20))["page.sidx"], data.sidx)
+        testCase.mouseClick(testCase.part("loopSettingsButton"))
+        const dialog = page.settingsDialog
+        testCase.tryVerify(() => dialog.opened)
+        const modes = testCase.findChild(dialog.contentItem, "loopModeChoice")
+        testCase.compare(modes.buttons[modes.currentIndex].text, data.choice)
+        testCase.mouseClick(testCase.findChild(dialog.contentItem, "negativeButton"))
+        testCase.tryVerify(() => !dialog.visible)
+    }
+
     function test_fewCamerasStopTheTourOnTheirScreen() {
         const tour = testCase.tours.enterprise
         const page = testCase.openTour(tour)

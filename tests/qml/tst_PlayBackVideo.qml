@@ -46,6 +46,8 @@ TestCase {
 
     function init() {
         testCase.failOnWarning(/.*/)
+        // Each test starts with the live page's panes free, not those of the test before.
+        SettingsHelper.saveValue(LastView.settingsKeyView, "")
     }
 
     function cleanup() {

@@ -2,10 +2,14 @@ import QtQuick
 import QtQuick.Templates as T
 import FluentUI
 
+// A menu entry with an optional icon. `showsState` draws a tick while `stateOn`: the
+// entry tells a state the owner keeps, so clicking it never flips that state itself.
 T.MenuItem {
     id: control
 
     property int iconSource: FluentIcons.None
+    property bool showsState: false
+    property bool stateOn: false
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 34
@@ -28,6 +32,15 @@ T.MenuItem {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font: control.font
+        }
+
+        FluIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            iconSource: FluentIcons.CheckMark
+            iconSize: 14
+            iconColor: FluTheme.primaryColor
+            visible: control.showsState
+            opacity: control.stateOn ? 1 : 0
         }
     }
 

@@ -8,6 +8,8 @@ import FluentUI
 // `_minimumHeight`. A cell value made by
 // customItem(component, options) is drawn by that component, which reads `options`.
 // Leading frozen columns pin left, trailing ones pin right; the rest scroll sideways.
+// With `rowsDraggable` a row can be dragged out: a card with `rowDragText(row)` follows
+// the pointer, and a DropArea with the key "row" receives it as `drag.source.payload.row`.
 Item {
     id: control
 
@@ -23,6 +25,8 @@ Item {
     property color borderColor: FluTheme.dividerColor
     readonly property int rowNumberWidth: control.showRowNumber ? 56 : 0
     readonly property int rowCount: control.dataSource ? control.dataSource.length : 0
+    property bool rowsDraggable: false
+    property var rowDragText: row => ""
 
     signal rowClicked(int rowIndex, var rowObject)
     signal doubleClicked(int rowIndex, var rowObject)
@@ -358,8 +362,51 @@ Item {
         }
     }
 
+    Rectangle {
+        id: rowGhost
+
+        property var payload: null
+
+        function carry(item, point, row) {
+            rowGhost.payload = { row: row }
+            label.text = control.rowDragText(row)
+            const at = item.mapToItem(rowGhost.parent, point.x, point.y)
+            rowGhost.x = at.x - rowGhost.width / 2
+            rowGhost.y = at.y - rowGhost.height / 2
+        }
+
+        objectName: "rowDragGhost"
+        // Above everything of the window, so that no clip cuts it off on its way.
+        parent: control.Window.window ? control.Window.window.contentItem : control
+        z: 1000
+        width: Math.min(240, label.implicitWidth + 24)
+        height: 28
+        radius: 6
+        color: FluTheme.primaryColor
+        opacity: 0.9
+        visible: rowGhost.Drag.active
+        Drag.active: list.draggedRow !== null && list.draggedRow.drag.active
+        Drag.keys: ["row"]
+        Drag.source: rowGhost
+        Drag.hotSpot.x: rowGhost.width / 2
+        Drag.hotSpot.y: rowGhost.height / 2
+
+        Text {
+            id: label
+
+            anchors.centerIn: parent
+            width: Math.min(label.implicitWidth, 216)
+            color: "#FFFFFF"
+            font.pixelSize: 13
+            elide: Text.ElideRight
+        }
+    }
+
     ListView {
         id: list
+
+        // The row area whose drag carries the ghost.
+        property var draggedRow: null
 
         objectName: "tableRows"
         y: header.height
@@ -390,6 +437,20 @@ Item {
 
                 anchors.fill: parent
                 hoverEnabled: true
+                drag.target: control.rowsDraggable ? rowGhost : null
+                drag.threshold: 12
+                // The list would take a vertical drag for scrolling.
+                preventStealing: control.rowsDraggable
+                onPressed: mouse => {
+                    if (!control.rowsDraggable)
+                        return
+                    list.draggedRow = rowArea
+                    rowGhost.carry(rowArea, Qt.point(mouse.x, mouse.y), rowItem.modelData)
+                }
+                onReleased: {
+                    if (rowGhost.Drag.active)
+                        rowGhost.Drag.drop()
+                }
                 onClicked: {
                     control.selectRow(rowItem.index)
                     control.rowClicked(rowItem.index, rowItem.modelData)

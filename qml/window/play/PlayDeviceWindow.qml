@@ -122,6 +122,8 @@ FluWindow {
                     showRowNumber: false
                     rowHeight: 35
                     columnSource: [{ title: qsTr("通道名称"), dataIndex: "name", width: 250 }]
+                    rowsDraggable: true
+                    rowDragText: row => row._record.channelName
                     onDoubleClicked: (rowIndex, row) => wall.playChannel(row._record)
                 }
 
