@@ -23,6 +23,7 @@
 // Uses the farm net 127.29.1 (norvale-sim's --farm-net), so it runs beside the tests.
 #include "device/SessionEnding.h"
 #include "device/WorkDevice.h"
+#include "GuiWatchdog.h"
 #include "live/LiveChannelPlayer.h"
 #include "playback/PlayBackChannelPlayer.h"
 #include "vendor/DHNetSdk.h"
@@ -85,45 +86,12 @@ void waitFor(int ms)
     loop.exec();
 }
 
-// The watchdog of the fault journeys (tests/qml/GuiWatchdog.h).
-class GuiWatch
+// The longest stretch since the last phase, named.
+void endPhase(GuiWatchdog &watch, QTextStream &out, const char *name)
 {
-public:
-    GuiWatch()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_clock.start();
-        m_timer.start();
-    }
-    double longest()
-    {
-        tick();
-        return m_longest;
-    }
-    // The longest stretch since the last phase, named.
-    void phase(QTextStream &out, const char *name)
-    {
-        tick();
-        out << "  phase " << name << ": longest " << m_phaseLongest << " ms\n";
-        out.flush();
-        m_phaseLongest = 0;
-    }
-
-private:
-    void tick()
-    {
-        const double gap = double(m_clock.nsecsElapsed()) / 1e6;
-        m_clock.restart();
-        m_longest = std::max(m_longest, gap);
-        m_phaseLongest = std::max(m_phaseLongest, gap);
-    }
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    double m_longest = 0;
-    double m_phaseLongest = 0;
-};
+    out << "  phase " << name << ": longest " << watch.endPhase() << " ms\n";
+    out.flush();
+}
 
 // ---- the program's side, in the child process ----
 
@@ -210,7 +178,8 @@ int runProgram(int argc, char *argv[], const QString &control)
     QGuiApplication app(argc, argv);
     VendorLibrary::setDirectory(QStringLiteral(NORVALE_SDK_DIR));
     QTextStream out(stdout);
-    GuiWatch watch;
+    GuiWatchdog watch;
+    watch.start();
     if (qEnvironmentVariableIsSet("BENCH_TIME_LOADING")) {
         QElapsedTimer loading;
         loading.start();
@@ -219,7 +188,7 @@ int runProgram(int argc, char *argv[], const QString &control)
         DHNetSdk::instance();
         DHPlaySdk::instance();
         out << "  loading the four vendor libraries: " << loading.elapsed() << " ms\n";
-        watch.phase(out, "loading");
+        endPhase(watch, out, "loading");
     }
     auto panes = std::make_unique<Panes>(control);
     // The first pane of each vendor loads its libraries (network, decoder, FFmpeg).
@@ -231,45 +200,46 @@ int runProgram(int argc, char *argv[], const QString &control)
             << " ms\n";
         waitFor(2000);
     }
-    watch.phase(out, "first pane of each vendor (libraries load, Qt Multimedia's GStreamer starts)");
+    endPhase(watch, out, "first pane of each vendor (libraries load, Qt Multimedia's GStreamer starts)");
     panes->close(0, kPanes);
     waitFor(1000);
-    watch.phase(out, "close them");
+    endPhase(watch, out, "close them");
     // From here on the program runs as it does once its window has shown video.
-    const double warmUp = watch.longest();
-    GuiWatch afterWarmUp;
+    const double warmUp = watch.longestGap();
+    GuiWatchdog afterWarmUp;
+    afterWarmUp.start();
     panes->open(0, false);
     waitFor(5000);
-    watch.phase(out, "open 16 panes");
+    endPhase(watch, out, "open 16 panes");
     for (const Recorder &r : kRecorders)
         panes->fault(r);
     waitFor(1000);
-    watch.phase(out, "stall and drop");
+    endPhase(watch, out, "stall and drop");
     panes->ptz();
     waitFor(500);
-    watch.phase(out, "PTZ");
+    endPhase(watch, out, "PTZ");
     panes->open(0, true); // every pane switches to the main stream
     waitFor(1000);
-    watch.phase(out, "switch streams");
+    endPhase(watch, out, "switch streams");
     panes->ptz();
     panes->close(0, kPanes / 2);
     waitFor(1000);
-    watch.phase(out, "PTZ, close 8 panes");
+    endPhase(watch, out, "PTZ, close 8 panes");
     for (int screen = 1; screen <= 3; ++screen) {
         panes->close(0, kPanes);
         panes->open(screen, false);
         waitFor(1500);
         panes->ptz();
-        watch.phase(out, "tour screen");
+        endPhase(watch, out, "tour screen");
     }
     panes->replays();
     waitFor(1500);
     panes->closeReplays();
     waitFor(500);
-    watch.phase(out, "4 replays opened and closed");
+    endPhase(watch, out, "4 replays opened and closed");
     // The event loop's last stretch ends here: what follows is the exit, timed apart.
     out << "warm-up " << warmUp << "\n";
-    out << "after-warm-up " << afterWarmUp.longest() << "\n";
+    out << "after-warm-up " << afterWarmUp.stop() << "\n";
     out << "closing\n";
     out.flush();
     // The window closes: the panes go, then the exit of Application::run.

@@ -1,5 +1,6 @@
 #include "device/EntityDevice.h"
 #include "device/WorkDevice.h"
+#include "GuiWatchdog.h"
 #include "live/LiveChannelPlayer.h"
 #include "playback/PlayBackChannelPlayer.h"
 #include "SdkTestSupport.h"
@@ -24,48 +25,6 @@ const QString kDay = QStringLiteral("2026-03-14 ");
 // Above this the GUI thread counts as frozen: far beyond any loaded machine's hiccup,
 // far below a connect time (30 s) or a logout's wait (1 s per recorder, one by one).
 constexpr double kFrozenMs = 1000;
-
-// How long the GUI thread went without running its event loop, as the fault journeys'
-// watchdog measures it: a precise 5 ms timer notes the largest gap between its ticks.
-class GuiWatch
-{
-public:
-    GuiWatch()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-    }
-
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_timer.start();
-    }
-
-    double stop()
-    {
-        tick();
-        m_timer.stop();
-        return m_longest;
-    }
-
-    double longest() const { return m_longest; }
-
-private:
-    void tick()
-    {
-        if (!m_timer.isActive())
-            return;
-        m_longest = std::max(m_longest, double(m_clock.nsecsElapsed()) / 1e6);
-        m_clock.restart();
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    double m_longest = 0;
-};
 
 // One pane's player, live or replay, with its sink and what the sink shows.
 class Pane
@@ -223,7 +182,7 @@ private Q_SLOTS:
         first->start(vendor, nvr, "CAM-first", port());
         QTRY_VERIFY_WITH_TIMEOUT(first->frames() >= 3, 20000);
 
-        GuiWatch watch;
+        GuiWatchdog watch;
         watch.start();
         m_recorder->setStalled(true);
         second->start(vendor, nvr, "CAM-second", port());
@@ -238,15 +197,15 @@ private Q_SLOTS:
         QTest::qWait(300);
         second.reset();
         QTest::qWait(1200);
-        QVERIFY2(watch.longest() < kFrozenMs, qPrintable(QStringLiteral("the GUI thread stood still for %1 ms")
-                                                             .arg(watch.longest())));
+        QVERIFY2(watch.longestGap() < kFrozenMs, qPrintable(QStringLiteral("the GUI thread stood still for %1 ms")
+                                                             .arg(watch.longestGap())));
         // Back before the last pane goes, so that the session's logout reaches it.
         m_recorder->setStalled(false);
         first->close();
         first.reset();
         QTest::qWait(300);
         QVERIFY2(watch.stop() < kFrozenMs, qPrintable(QStringLiteral("the GUI thread stood still for %1 ms")
-                                                          .arg(watch.longest())));
+                                                          .arg(watch.longestGap())));
         QTRY_COMPARE_WITH_TIMEOUT(viewers(replay), 0, 40000);
     }
 
@@ -261,7 +220,7 @@ private Q_SLOTS:
         auto pane = std::make_unique<Pane>(replay);
         pane->start(vendor, nextNvr(), "CAM-only", port());
         QTRY_VERIFY_WITH_TIMEOUT(pane->frames() >= 3, 20000);
-        GuiWatch watch;
+        GuiWatchdog watch;
         watch.start();
         m_recorder->setStalled(true);
         QTest::qWait(100);
@@ -269,7 +228,7 @@ private Q_SLOTS:
         pane.reset();
         QTest::qWait(1500);
         QVERIFY2(watch.stop() < kFrozenMs, qPrintable(QStringLiteral("the GUI thread stood still for %1 ms")
-                                                          .arg(watch.longest())));
+                                                          .arg(watch.longestGap())));
     }
 
     // Fault 3: a Hikvision stream that the library is reconnecting, its connect on its
@@ -292,13 +251,13 @@ private Q_SLOTS:
             QVERIFY(blackHole.ok());
             QTRY_VERIFY_WITH_TIMEOUT(pane->told(true, "错误:预览时重连!"), 20000);
             QTest::qWait(3000); // the library's next try is in its connect
-            GuiWatch watch;
+            GuiWatchdog watch;
             watch.start();
             pane->close();
             pane.reset();
             QTest::qWait(200);
             QVERIFY2(watch.stop() < kFrozenMs, qPrintable(QStringLiteral("the GUI thread stood still for %1 ms")
-                                                              .arg(watch.longest())));
+                                                              .arg(watch.longestGap())));
         }
         QVERIFY(m_recorder->setReachable(true));
         session->RemoveLiveUser("held by the test");
