@@ -1,7 +1,9 @@
 #include "helper/SettingsHelper.h"
 
+#include "helper/PrivateFiles.h"
+
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace {
@@ -47,8 +49,14 @@ SettingsHelper *SettingsHelper::getInstance()
 void SettingsHelper::init(char *argv[])
 {
     const QString program = argv && argv[0] ? QString::fromLocal8Bit(argv[0]) : QString();
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/"
-                         + QFileInfo(program).completeBaseName() + ".ini";
+    const QString path = PrivateFiles::dataFolder() + "/" + QFileInfo(program).completeBaseName() + ".ini";
+    // The file holds the remembered password. Made here closed to others, it stays so:
+    // writing the settings keeps an existing file's permissions.
+    PrivateFiles::makeFolder(PrivateFiles::dataFolder());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append, PrivateFiles::kFile))
+        file.close();
+    PrivateFiles::closeFile(path);
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 

@@ -85,6 +85,8 @@ void LiveChannelPlayer::handleAudioFrame(QByteArray audioData, int sampleRate, i
 void LiveChannelPlayer::close()
 {
     m_playing = false;
+    // A screenshot after a change of camera must not save the previous camera's picture.
+    m_lastFrame = QVideoFrame();
     if (m_liveChannel) {
         disconnect(m_liveChannel.get(), nullptr, this, nullptr);
         m_liveChannel->stop();
