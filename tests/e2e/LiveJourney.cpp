@@ -134,4 +134,24 @@ void exitProgram(const QString &window, const QRect &geometry, QProcess &program
     }
 }
 
+void playLivePageAndExit(ProgramDriver &driver, int columns)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!ProgramDriver::loginWindow().isEmpty(), 30000);
+    logIn(QStringLiteral("admin"), QStringLiteral("123456"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ProgramDriver::mainWindow().isEmpty(), 30000);
+    const QString window = ProgramDriver::mainWindow();
+    const QRect geometry = ProgramDriver::geometry(window);
+    QVERIFY2(geometry.width() >= 1000, "the navigation pane is open only in a wide window");
+
+    QVERIFY(playPage(window, geometry, columns));
+    QVERIFY(picturesMove(paneCentres(geometry, columns), 10000));
+
+    QProcess &program = driver.program();
+    exitProgram(window, geometry, program);
+    QCOMPARE(program.state(), QProcess::NotRunning);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(driver.loggedProcesses().size(), 1);
+}
+
 } // namespace LiveJourney

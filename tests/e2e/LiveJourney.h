@@ -36,4 +36,9 @@ bool picturesMove(const QList<QRect> &panes, int ms);
 // The close button, then "退出" in the exit dialog, until the program has ended.
 void exitProgram(const QString &window, const QRect &geometry, QProcess &program);
 
+// The whole way for the driver's program, once it started: log in as "admin", play the
+// live page's wall of `columns` by `columns` panes, see every pane move, and leave; the
+// program must end normally with 0. Verifies as a test does (QTest::currentTestFailed).
+void playLivePageAndExit(ProgramDriver &driver, int columns);
+
 } // namespace LiveJourney

@@ -92,23 +92,10 @@ private Q_SLOTS:
         QSettings(m_driver->settingsFile(), QSettings::IniFormat).setValue("videoSplitCount", 1);
         m_driver->handOverProfile();
         m_driver->startProgram();
-
-        QTRY_VERIFY_WITH_TIMEOUT(!ProgramDriver::loginWindow().isEmpty(), 30000);
-        LiveJourney::logIn(QStringLiteral("admin"), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(!ProgramDriver::mainWindow().isEmpty(), 30000);
-        const QString window = ProgramDriver::mainWindow();
-        const QRect geometry = ProgramDriver::geometry(window);
-        QVERIFY2(geometry.width() >= 1000, "the navigation pane is open only in a wide window");
         // Pictures come only through the vendor libraries the program found beside itself.
-        QVERIFY(LiveJourney::playPage(window, geometry, 1));
-        QVERIFY(LiveJourney::picturesMove(LiveJourney::paneCentres(geometry, 1), 10000));
-
-        QProcess &program = m_driver->program();
-        LiveJourney::exitProgram(window, geometry, program);
-        QCOMPARE(program.state(), QProcess::NotRunning);
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(m_driver->loggedProcesses().size(), 1);
+        LiveJourney::playLivePageAndExit(*m_driver, 1);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(m_driver->stopSim());
 
         QCOMPARE(tree(m_root), unpacked);

@@ -33,23 +33,9 @@ private Q_SLOTS:
         // A user who chose four panes the last time.
         QSettings(m_driver->settingsFile(), QSettings::IniFormat).setValue("videoSplitCount", 4);
         m_driver->startProgram();
-
-        QTRY_VERIFY_WITH_TIMEOUT(!ProgramDriver::loginWindow().isEmpty(), 30000);
-        LiveJourney::logIn(QStringLiteral("admin"), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(!ProgramDriver::mainWindow().isEmpty(), 30000);
-        const QString window = ProgramDriver::mainWindow();
-        const QRect geometry = ProgramDriver::geometry(window);
-        QVERIFY2(geometry.width() >= 1000, "the navigation pane is open only in a wide window");
-
-        QVERIFY(LiveJourney::playPage(window, geometry, 2));
-        QVERIFY(LiveJourney::picturesMove(LiveJourney::paneCentres(geometry, 2), 10000));
-
-        QProcess &program = m_driver->program();
-        LiveJourney::exitProgram(window, geometry, program);
-        QCOMPARE(program.state(), QProcess::NotRunning);
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(m_driver->loggedProcesses().size(), 1);
+        LiveJourney::playLivePageAndExit(*m_driver, 2);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_driver->runningLoggedProcesses(), 0);
         QVERIFY(m_driver->stopSim());
     }
