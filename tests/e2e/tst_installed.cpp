@@ -13,6 +13,7 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,8 +86,12 @@ private Q_SLOTS:
     void unpackedProgramPlaysAPaneAsAnOrdinaryUser()
     {
         const QStringList unpacked = tree(m_root);
-        QVERIFY(unpacked.contains("usr/lib/kelmora/libhcnetsdk.so"));
-        QVERIFY(unpacked.contains("usr/lib/kelmora/i18n/Norvale_zh_CN.qm"));
+        // The command is a link to the program, which has its files beside it.
+        const QDir programDir = QFileInfo(QFileInfo(m_root + "/usr/bin/kelmora").canonicalFilePath()).dir();
+        QVERIFY(programDir.absolutePath().startsWith(m_root + "/usr/lib/"));
+        for (const char *file : {"Norvale", "libhcnetsdk.so", "libPlayCtrl.so", "libdhnetsdk.so", "libplay.so",
+                                 "i18n/Norvale_zh_CN.qm", "source/CMakeLists.txt"})
+            QVERIFY2(programDir.exists(file), file);
         QVERIFY(m_driver->startSim());
         // One pane, as a user who chose it the last time.
         QSettings(m_driver->settingsFile(), QSettings::IniFormat).setValue("videoSplitCount", 1);

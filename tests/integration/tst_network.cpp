@@ -319,9 +319,9 @@ private Q_SLOTS:
     void requestLogMasksSecrets()
     {
         QFETCH(int, status);
-        const QByteArray body = R"({"code":200,"data":{"token":"tk-4711","rows":[{"password":"nvr-pw-1",)"
-                                R"("devicePassword":"dev-pw-2","mainStream":"rtsp://admin:cam-pw-3@127.0.0.11:554/m",)"
-                                R"("subStream":"rtsps://admin:cam-pw-4@127.0.0.12/s"}]}})";
+        const QByteArray body = "{\"code\":200,\"data\":{\"token\":\"tk-4711\",\"rows\":[{\"password\":\"nvr-pw-1\","
+                                "\"devicePassword\":\"dev-pw-2\",\"mainStream\":\"rtsp://admin:cam-pw-3@127.0.0.11:554/m\","
+                                "\"subStream\":\"rtsps://admin:cam-pw-4@127.0.0.12/s\"}]}}";
         m_server->setHandler([&](const LoopbackHttpServer::Request &) { return answer(status, body); });
         m_network->setOpenLog(true);
         setInterceptor("(function(params) { params.addHeader('Token', 'tk-4711') })");
@@ -342,9 +342,9 @@ private Q_SLOTS:
         QVERIFY(g_logLines.contains("<Header> Token=****"));
         QVERIFY(g_logLines.contains("<Param> account=admin password=****"));
         QVERIFY(g_logLines.contains("<Query> userToken=****"));
-        QVERIFY(log.contains(R"("mainStream":"rtsp://admin:****@127.0.0.11:554/m")"));
-        QVERIFY(log.contains(R"("subStream":"rtsps://admin:****@127.0.0.12/s")"));
-        QVERIFY(log.contains(R"("devicePassword":"****")"));
+        QVERIFY(log.contains("\"mainStream\":\"rtsp://admin:****@127.0.0.11:554/m\""));
+        QVERIFY(log.contains("\"subStream\":\"rtsps://admin:****@127.0.0.12/s\""));
+        QVERIFY(log.contains("\"devicePassword\":\"****\""));
     }
 
     void interceptorHeaderIsSentAndPartOfTheCacheKey()
