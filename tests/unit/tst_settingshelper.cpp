@@ -86,6 +86,23 @@ private Q_SLOTS:
         QCOMPARE(SettingsHelper::getInstance()->getDarkMode(), earlierFile ? 1 : 2);
     }
 
+    // The installed command is a link to the program: started through it, the program
+    // keeps the settings file named after itself.
+    void linkToTheProgramUsesTheProgramsFile()
+    {
+        QTemporaryDir dir;
+        QFile program(dir.filePath("Norvale"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        QVERIFY(QFile::link(dir.filePath("Norvale"), dir.filePath("kelmora")));
+        openAs(QFile::encodeName(dir.filePath("kelmora")));
+        SettingsHelper::getInstance()->saveLoginAccount("via-link");
+
+        QCOMPARE(QSettings(iniPath("Norvale"), QSettings::IniFormat).value("loginAccount").toString(),
+                 QString("via-link"));
+        QVERIFY(!QFile::exists(iniPath("kelmora")));
+    }
+
     void valuesRoundTripThroughTheFile()
     {
         SettingsHelper *s = SettingsHelper::getInstance();
