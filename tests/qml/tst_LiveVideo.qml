@@ -178,7 +178,8 @@ TestCase {
         testCase.mouseClick(testCase.findChild(pane, "screenshotButton"))
         testCase.tryVerify(() => Toasts.lastIn(testCase.host).startsWith("截图已保存: "), 5000)
         const path = Toasts.lastIn(testCase.host).substring("截图已保存: ".length)
-        testCase.verify(/\/screenshot\/截图_\d{8}_\d{6}\.png$/.test(path), path)
+        // Named to the millisecond, so panes saving one after another never meet.
+        testCase.verify(/\/screenshot\/截图_\d{8}_\d{6}_\d{3}(_\d+)?\.png$/.test(path), path)
         const shot = probe.describe(path)
         testCase.compare([shot.width, shot.height], [352, 288])
         testCase.verify(shot.darkShare < 0.2)
