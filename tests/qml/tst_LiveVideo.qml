@@ -248,8 +248,14 @@ TestCase {
     function test_streamSwitchChangesThePictureSize() {
         const page = testCase.openLivePage()
         const pane = testCase.playOne(page, "N003C01")
+        // Right after a switch nothing is saved until the new stream's first picture, not
+        // even a picture of the stream before.
         const size = () => {
-            const shot = probe.describe(pane.player.takeScreenshotWithPath("stream-size.png"))
+            const path = pane.player.takeScreenshotWithPath("stream-size.png")
+            if (path === "")
+                return [0, 0]
+            const shot = probe.describe(path)
+            probe.remove(path)
             return [shot.width, shot.height]
         }
         testCase.compare(size(), [352, 288])
