@@ -82,7 +82,7 @@ Item {
             control.info(qsTr("未在播放状态，无法截图"))
             return ""
         }
-        const path = player.takeScreenshotWithPath(prefix + Qt.formatDateTime(new Date(), "yyyyMMdd_HHmmss") + ".png")
+        const path = player.takeScreenshotWithPath(prefix + Qt.formatDateTime(new Date(), "yyyyMMdd_HHmmss_zzz") + ".png")
         control.info(path !== "" ? qsTr("截图已保存: ") + path : qsTr("截图保存失败"), 3000)
         return path
     }

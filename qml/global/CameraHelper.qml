@@ -62,7 +62,8 @@ QtObject {
     // The password runs to the last "@": one that holds an "@" itself is hidden whole.
     function maskRtspPassword(address) {
         const text = address === undefined || address === null ? "" : String(address)
-        const parts = /^(rtsp:\/\/[^:\/@]+:)(.+)(@[^@]*)$/i.exec(text)
+        // Secure streams and addresses pasted with leading blanks hold passwords too.
+        const parts = /^(\s*rtsps?:\/\/[^:\/@]+:)(.+)(@[^@]*)$/i.exec(text)
         return parts ? parts[1] + "****" + parts[3] : text
     }
 }

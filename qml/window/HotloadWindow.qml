@@ -23,8 +23,9 @@ FluWindow {
         return (text.startsWith("/") ? "file://" : "file:///") + text
     }
 
+    // Documents of this machine only: one from a server would run that server's code here.
     function accepts(url) {
-        return url.endsWith(".qml")
+        return /^file:\/\/\//i.test(url) && url.endsWith(".qml")
     }
 
     // Returns whether the file was taken.

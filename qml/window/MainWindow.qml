@@ -183,6 +183,8 @@ FluWindow {
         title: qsTr("升级提醒")
         message: qsTr("系统目前最新版本") + updateDialog.newVersion + qsTr(" -- 当前应用版本") + AppInfo.version
             + qsTr(" \n现在去下载新版本？\n\n更新内容: \n") + updateDialog.body
+        // The notes come from the backend: shown as they are, never as markup.
+        messageFormat: Text.PlainText
         negativeText: qsTr("取消")
         positiveText: qsTr("确定")
         onPositiveClicked: ExternalLink.open(GlobalModel.software_down, window)

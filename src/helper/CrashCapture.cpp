@@ -1,8 +1,11 @@
 #include "helper/CrashCapture.h"
 
+#include "helper/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -43,7 +46,11 @@ void copyPath(char *target, const QString &path)
 
 void prepareCommon()
 {
-    copyPath(g_dumpDir, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/dmp");
+    const QString dir = PrivateFiles::dataFolder() + "/dmp";
+    copyPath(g_dumpDir, dir);
+    // A folder left by an earlier version was open to others; the handler makes new ones closed.
+    if (QFileInfo(dir).isDir())
+        QFile::setPermissions(dir, PrivateFiles::kFolder);
 }
 
 } // namespace
@@ -226,7 +233,7 @@ void makePath(const char *dir)
         if (dir[i] == '/' || dir[i] == '\0') {
             std::memcpy(partial, dir, i);
             partial[i] = '\0';
-            mkdir(partial, 0755);
+            mkdir(partial, 0700);
         }
     }
 }
@@ -329,7 +336,7 @@ void onFatalSignal(int sig, siginfo_t *info, void *context)
         PathBuilder path;
         buildDumpPath(path);
         makePath(g_dumpDir);
-        const int fd = open(path.buf, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = open(path.buf, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         writeDump(fd, sig, info, context);
         if (fd >= 0)
             close(fd);

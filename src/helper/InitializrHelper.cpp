@@ -73,10 +73,10 @@ bool plainCopy(const QString &resource, const QString &destination)
     QFile::remove(destination);
     if (!QFile::copy(resource, destination))
         return false;
-    // Copies of resources are read-only; the new project is the user's to edit.
+    // Copies of resources are read-only; the new project is the user's to edit, and only
+    // the user's: a file others may write could be changed under them.
     QFile file(destination);
-    return file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser
-                               | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+    return file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "helper/Log.h"
 
+#include "helper/PrivateFiles.h"
 #include "helper/Version.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextStream>
 #include <QtGlobal>
@@ -123,6 +122,7 @@ void writeFile(LogState &s, const QString &line)
             s.openFailed = true;
             return;
         }
+        PrivateFiles::closeFile(s.filePath);
         s.stream = std::make_unique<QTextStream>(s.file.get());
     }
     *s.stream << line << Qt::endl;
@@ -182,8 +182,8 @@ void Log::setup(char *argv[], const QString &app, int level)
             return;
         s.isSetup = true;
         s.appName = app;
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/log";
-        QDir().mkpath(dir);
+        const QString dir = PrivateFiles::dataFolder() + "/log";
+        PrivateFiles::makeFolder(dir);
         s.filePath = dir + QStringLiteral("/%1_%2.log").arg(app, QDate::currentDate().toString("yyyyMMdd"));
     }
     qInstallMessageHandler(messageHandler);

@@ -1,5 +1,8 @@
 #include "helper/SettingsHelper.h"
 
+#include "helper/PrivateFiles.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -36,6 +39,18 @@ QString unscramble(const QString &stored)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+// The program file that argv[0] names. Started through a link (the installed command,
+// found on the PATH), that is the link's target: the settings file must not change with
+// the way the program was started, nor when a crash or a restart starts it again by its
+// own file path.
+QString programFile(const QString &argv0)
+{
+    const QString path = argv0.contains(QLatin1Char('/')) ? argv0 : QStandardPaths::findExecutable(argv0);
+    const QFileInfo info(path.isEmpty() ? argv0 : path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return target.isEmpty() ? info.filePath() : target;
+}
+
 } // namespace
 
 SettingsHelper *SettingsHelper::getInstance()
@@ -46,9 +61,15 @@ SettingsHelper *SettingsHelper::getInstance()
 
 void SettingsHelper::init(char *argv[])
 {
-    const QString program = argv && argv[0] ? QString::fromLocal8Bit(argv[0]) : QString();
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/"
-                         + QFileInfo(program).completeBaseName() + ".ini";
+    const QString program = argv && argv[0] ? programFile(QString::fromLocal8Bit(argv[0])) : QString();
+    const QString path = PrivateFiles::dataFolder() + "/" + QFileInfo(program).completeBaseName() + ".ini";
+    // The file holds the remembered password. Made here closed to others, it stays so:
+    // writing the settings keeps an existing file's permissions.
+    PrivateFiles::makeFolder(PrivateFiles::dataFolder());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append, PrivateFiles::kFile))
+        file.close();
+    PrivateFiles::closeFile(path);
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 

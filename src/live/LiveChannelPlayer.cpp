@@ -99,6 +99,8 @@ void LiveChannelPlayer::close()
     m_sound.close();
     m_playing = false;
     releaseHeldPtz();
+    // A screenshot after a change of camera must not save the previous camera's picture.
+    m_lastFrame = QVideoFrame();
     if (m_liveChannel) {
         disconnect(m_liveChannel.get(), nullptr, this, nullptr);
         m_liveChannel->stop();

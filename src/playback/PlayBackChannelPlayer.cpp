@@ -126,6 +126,8 @@ void PlayBackChannelPlayer::stop()
 {
     m_sound.close();
     m_frames.stop();
+    // A screenshot after a change of camera must not save the previous camera's picture.
+    m_lastFrame = QVideoFrame();
     if (m_channel) {
         if (!m_channel->stop())
             qCWarning(lcPlayer) << "Failed to stop playback";

@@ -1,6 +1,7 @@
 #include "ProgramDriver.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -10,6 +11,9 @@
 #include <cerrno>
 #include <csignal>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kWaitMs = 10000;
@@ -18,6 +22,8 @@ constexpr int kWaitMs = 10000;
 
 ProgramDriver::ProgramDriver(const QString &profile)
     : m_profile(profile)
+    , m_programPath(QStringLiteral(NORVALE_PATH))
+    , m_simPath(QStringLiteral(NORVALE_SIM_PATH))
 {
 }
 
@@ -41,6 +47,28 @@ QString ProgramDriver::settingsFile() const
     return dataDir() + "/Norvale.ini";
 }
 
+void ProgramDriver::useInstalled(const QString &program, const QString &sim, uid_t user, gid_t group)
+{
+    m_programPath = program;
+    m_simPath = sim;
+    m_user = std::make_pair(user, group);
+    handOverProfile();
+}
+
+void ProgramDriver::handOverProfile() const
+{
+    if (!m_user)
+        return;
+    QDir().mkpath(m_profile + "/runtime");
+    QFile::setPermissions(m_profile + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QStringList paths{m_profile};
+    QDirIterator it(m_profile, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString &path : paths)
+        ::lchown(QFile::encodeName(path).constData(), m_user->first, m_user->second);
+}
+
 QProcessEnvironment ProgramDriver::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -48,17 +76,35 @@ QProcessEnvironment ProgramDriver::environment() const
     env.insert("XDG_DATA_HOME", m_profile + "/data");
     env.insert("XDG_CONFIG_HOME", m_profile + "/config");
     env.insert("XDG_CACHE_HOME", m_profile + "/cache");
+    if (m_user)
+        env.insert("XDG_RUNTIME_DIR", m_profile + "/runtime");
     return env;
+}
+
+// The user's identity is taken in the child between fork and exec; a child that cannot
+// take it ends before running anything as root.
+void ProgramDriver::prepare(QProcess &process) const
+{
+    process.setProcessEnvironment(environment());
+    if (!m_user)
+        return;
+    const uid_t user = m_user->first;
+    const gid_t group = m_user->second;
+    process.setChildProcessModifier([user, group] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+            ::_exit(127);
+    });
 }
 
 bool ProgramDriver::startSim()
 {
     QDir().mkpath(m_profile + "/sim");
     QDir().mkpath(dataDir());
+    handOverProfile();
     m_sim = std::make_unique<QProcess>();
-    m_sim->setProcessEnvironment(environment());
+    prepare(*m_sim);
     m_sim->setStandardErrorFile(m_profile + "/sim-errors.txt");
-    m_sim->start(NORVALE_SIM_PATH, {"--data", m_profile + "/sim", "--api-port", "0", "--voice-port", "0",
+    m_sim->start(m_simPath, {"--data", m_profile + "/sim", "--api-port", "0", "--voice-port", "0",
                                     "--write-settings", settingsFile()});
     QByteArray said;
     while (!said.contains("norvale-sim is up") && m_sim->waitForReadyRead(kWaitMs))
@@ -79,12 +125,12 @@ bool ProgramDriver::stopSim()
 void ProgramDriver::startProgram(const QStringList &args)
 {
     m_program = std::make_unique<QProcess>();
-    m_program->setProcessEnvironment(environment());
+    prepare(*m_program);
     m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A file, not a pipe: a relaunched copy outlives this process and would die writing
     // into a pipe nobody reads any more.
     m_program->setStandardOutputFile(m_profile + "/stdout.txt", QIODevice::Append);
-    m_program->start(NORVALE_PATH, args);
+    m_program->start(m_programPath, args);
     m_program->waitForStarted();
 }
 

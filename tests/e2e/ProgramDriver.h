@@ -9,6 +9,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <utility>
+
+#include <sys/types.h>
 
 // The real program and norvale-sim, each in its own process on a scratch profile, driven
 // from outside as a user at the X server would: windows found by title, keys and clicks
@@ -22,6 +26,12 @@ public:
 
     QString dataDir() const;
     QString settingsFile() const;
+
+    // The program and norvale-sim of unpacked packages instead of the build tree's, both
+    // run as the given user, who gets the profile (see handOverProfile).
+    void useInstalled(const QString &program, const QString &sim, uid_t user, gid_t group);
+    // Everything under the profile becomes the user's, after the driver wrote there.
+    void handOverProfile() const;
 
     // norvale-sim with its recorder farm, pointing the program's settings at itself; false
     // when it did not say it is up.
@@ -62,8 +72,12 @@ public:
 
 private:
     QProcessEnvironment environment() const;
+    void prepare(QProcess &process) const;
 
     const QString m_profile;
+    QString m_programPath;
+    QString m_simPath;
+    std::optional<std::pair<uid_t, gid_t>> m_user;
     std::unique_ptr<QProcess> m_sim;
     std::unique_ptr<QProcess> m_program;
 };

@@ -1,6 +1,7 @@
 #include "ProgramDriver.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,6 +66,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(crashTitle).size(), 1, 30000);
         const QStringList dumps = QDir(dataDir() + "/dmp").entryList({"*.dmp"}, QDir::Files);
         QCOMPARE(dumps.size(), 1);
+        // A dump holds the program's memory: the user's alone.
+        const auto file = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                          | QFileDevice::WriteUser;
+        QCOMPARE(QFileInfo(dataDir() + "/dmp/" + dumps.first()).permissions(), file);
+        QCOMPARE(QFileInfo(dataDir() + "/dmp").permissions(), file | QFileDevice::ExeOwner | QFileDevice::ExeUser);
         QCOMPARE(loggedProcesses().size(), 2);
 
         // "Restart Program", the right of the two buttons at the bottom of the 300 by 400 window.

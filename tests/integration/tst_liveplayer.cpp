@@ -152,6 +152,13 @@ private Q_SLOTS:
         QVERIFY(QImage(path).width() > 0);
         QVERIFY(QFile::remove(path));
 
+        // The pane changes camera: until the new one shows a picture, a screenshot must
+        // not save the previous camera's.
+        a.start(QStringLiteral("NVR-%1").arg(m_nextId), "CAM-next", vendor, "127.0.0.1", m_recorder->port(), "admin",
+                "admin123", 3);
+        QCOMPARE(a.takeScreenshotWithPath(name), QString());
+        QVERIFY(!QFile::exists(path));
+
         a.close();
         QCOMPARE(m_recorder->sessions(), 1);
         b.close();

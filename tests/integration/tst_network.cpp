@@ -307,6 +307,46 @@ private Q_SLOTS:
                               "<POST> " + m_server->url("/log"), "<Result> "}));
     }
 
+    // Secrets never reach the log, in answers taken and refused alike, while the page
+    // still gets the answer as it came.
+    void requestLogMasksSecrets_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("taken") << 200;
+        QTest::newRow("refused") << 401;
+    }
+
+    void requestLogMasksSecrets()
+    {
+        QFETCH(int, status);
+        const QByteArray body = "{\"code\":200,\"data\":{\"token\":\"tk-4711\",\"rows\":[{\"password\":\"nvr-pw-1\","
+                                "\"devicePassword\":\"dev-pw-2\",\"mainStream\":\"rtsp://admin:cam-pw-3@127.0.0.11:554/m\","
+                                "\"subStream\":\"rtsps://admin:cam-pw-4@127.0.0.12/s\"}]}}";
+        m_server->setHandler([&](const LoopbackHttpServer::Request &) { return answer(status, body); });
+        m_network->setOpenLog(true);
+        setInterceptor("(function(params) { params.addHeader('Token', 'tk-4711') })");
+        CallableProbe probe(m_engine.get());
+        run(verb("postJson", "/login")
+                ->setRetry(1)
+                ->add("account", "admin")
+                ->add("password", "e10adc3949ba59abbe56e057f20f883e")
+                ->addQuery("userToken", "tk-4711"),
+            probe);
+
+        QCOMPARE(probe.events.value(1), status == 200 ? "success:" + QString::fromUtf8(body) : QString("error:401"));
+        QMutexLocker lock(&g_logMutex);
+        const QString log = g_logLines.join('\n');
+        for (const char *secret : {"tk-4711", "e10adc3949ba59abbe56e057f20f883e", "nvr-pw-1", "dev-pw-2", "cam-pw-3",
+                                   "cam-pw-4"})
+            QVERIFY2(!log.contains(QLatin1String(secret)), secret);
+        QVERIFY(g_logLines.contains("<Header> Token=****"));
+        QVERIFY(g_logLines.contains("<Param> account=admin password=****"));
+        QVERIFY(g_logLines.contains("<Query> userToken=****"));
+        QVERIFY(log.contains("\"mainStream\":\"rtsp://admin:****@127.0.0.11:554/m\""));
+        QVERIFY(log.contains("\"subStream\":\"rtsps://admin:****@127.0.0.12/s\""));
+        QVERIFY(log.contains("\"devicePassword\":\"****\""));
+    }
+
     void interceptorHeaderIsSentAndPartOfTheCacheKey()
     {
         m_engine->globalObject().setProperty("token", "A");

@@ -61,9 +61,10 @@ private:
 
     QString dest() const { return m_dir->filePath("video.mp4"); }
 
-    NetworkParams *download(bool append)
+    NetworkParams *download(bool append, const QString &destination = QString())
     {
-        return m_network->get(m_server->url("/video.mp4"))->toDownload(dest(), append);
+        return m_network->get(m_server->url("/video.mp4"))
+            ->toDownload(destination.isEmpty() ? dest() : destination, append);
     }
 
     QString recordPath(NetworkParams *params) const { return cacheFile(NetworkCache::key(params->values())); }
@@ -196,6 +197,60 @@ private Q_SLOTS:
         const auto kept = NetworkCache::decodeRecord(readFile(recordPath(download(true))));
         QVERIFY(kept);
         QCOMPARE(kept->fileSize, 400);
+    }
+
+    // What is on disk goes only when a good answer comes to replace it.
+    void errorAnswerLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<bool>("append");
+        QTest::newRow("whole file") << false;
+        QTest::newRow("resumable, no record") << true;
+    }
+
+    void errorAnswerLeavesTheFileAsItWas()
+    {
+        QFETCH(bool, append);
+        m_server->setHandler([](const Request &) {
+            Response response;
+            response.status = 503;
+            response.body = "try later";
+            return response;
+        });
+        writeFile(dest(), "the user's own bytes");
+        CallableProbe probe(m_engine.get());
+        run(download(append), probe);
+
+        QCOMPARE(probe.events, (QStringList{"start", "error:503", "finish"}));
+        QCOMPARE(readFile(dest()), QByteArray("the user's own bytes"));
+    }
+
+    // A device that takes no bytes: the download must fail, not report success.
+    void failedWriteIsAFailure_data()
+    {
+        QTest::addColumn<bool>("resume");
+        QTest::newRow("whole file") << false;
+        QTest::newRow("resumed") << true;
+    }
+
+    void failedWriteIsAFailure()
+    {
+        QFETCH(bool, resume);
+        const QString full = QStringLiteral("/dev/full");
+        if (!QFileInfo::exists(full))
+            QSKIP("needs /dev/full");
+        m_server->setHandler([](const Request &request) { return serveFile(request, true); });
+        NetworkParams *params = download(resume, full);
+        if (resume) {
+            QDir().mkpath(m_network->cacheDir());
+            writeFile(recordPath(params), NetworkCache::encodeRecord({0, 1000, "\"f1\""}));
+        }
+        CallableProbe probe(m_engine.get());
+        run(params, probe);
+
+        QCOMPARE(probe.events, (QStringList{"start", "error:-1", "finish"}));
+        QVERIFY(!probe.errorString.isEmpty());
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(m_server->requests().first().headers.value("range"), resume ? QByteArray("bytes=0-") : QByteArray());
     }
 
     void unwritableFilesFailLocally_data()

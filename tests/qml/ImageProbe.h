@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QObject>
 #include <QRectF>
@@ -26,6 +27,9 @@ public:
         return {{"width", image.width()}, {"height", image.height()}, {"darkShare", darkShare(part)},
                 {"lowColour", lowColour(part)}, {"signature", signature(part)}};
     }
+
+    // Screenshots are never saved over an earlier file: a test that takes many removes them.
+    Q_INVOKABLE bool remove(const QString &file) const { return QFile::remove(file); }
 
 private:
     static double darkShare(const QImage &part)

@@ -102,6 +102,10 @@ TestCase {
             { tag: "plain text, Windows path", urls: [], text: "D:/work/a.qml", file: "file:///D:/work/a.qml", taken: true },
             { tag: "plain text, absolute path", urls: [], text: "/work/a.qml", file: "file:///work/a.qml", taken: true },
             { tag: "plain text of another file", urls: [], text: "/work/a.qml.bak", file: "file:///work/a.qml.bak", taken: false },
+            { tag: "dragged web address", urls: ["http://127.0.0.1:9/a.qml"], text: "", file: "http://127.0.0.1:9/a.qml", taken: false },
+            { tag: "dragged secure web address", urls: ["https://example.com/a.qml"], text: "", file: "https://example.com/a.qml", taken: false },
+            { tag: "file on another host", urls: ["file://server/share/a.qml"], text: "", file: "file://server/share/a.qml", taken: false },
+            { tag: "resource", urls: ["qrc:/qml/App.qml"], text: "", file: "qrc:/qml/App.qml", taken: false },
             { tag: "nothing", urls: [], text: "", file: "", taken: false }
         ]
     }

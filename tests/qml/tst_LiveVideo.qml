@@ -180,7 +180,8 @@ TestCase {
         testCase.mouseClick(testCase.findChild(pane, "screenshotButton"))
         testCase.tryVerify(() => Toasts.lastIn(testCase.host).startsWith("截图已保存: "), 5000)
         const path = Toasts.lastIn(testCase.host).substring("截图已保存: ".length)
-        testCase.verify(/\/screenshot\/截图_\d{8}_\d{6}\.png$/.test(path), path)
+        // Named to the millisecond, so panes saving one after another never meet.
+        testCase.verify(/\/screenshot\/截图_\d{8}_\d{6}_\d{3}(_\d+)?\.png$/.test(path), path)
         const shot = probe.describe(path)
         testCase.compare([shot.width, shot.height], [352, 288])
         testCase.verify(shot.darkShare < 0.2)
@@ -249,8 +250,14 @@ TestCase {
     function test_streamSwitchChangesThePictureSize() {
         const page = testCase.openLivePage()
         const pane = testCase.playOne(page, "N003C01")
+        // Right after a switch nothing is saved until the new stream's first picture, not
+        // even a picture of the stream before.
         const size = () => {
-            const shot = probe.describe(pane.player.takeScreenshotWithPath("stream-size.png"))
+            const path = pane.player.takeScreenshotWithPath("stream-size.png")
+            if (path === "")
+                return [0, 0]
+            const shot = probe.describe(path)
+            probe.remove(path)
             return [shot.width, shot.height]
         }
         testCase.compare(size(), [352, 288])

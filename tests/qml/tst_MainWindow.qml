@@ -106,6 +106,9 @@ TestCase {
               dialog: false, toast: "" },
             { tag: "older version on the server is offered too", loud: false,
               answer: { code: 200, data: { version: "0.9.0", body: "修复问题" } }, dialog: true, toast: "" },
+            { tag: "notes with markup stay text", loud: false,
+              answer: { code: 200, data: { version: "1.1.0", body: "<img src=\"http://127.0.0.1:9/p.png\"><b>修复</b>" } },
+              dialog: true, toast: "" },
             { tag: "refused answer is ignored", loud: true, answer: { code: 500, info: "错误" }, dialog: false, toast: "" },
             { tag: "loud, network down", loud: true, unreachable: true, dialog: false, toast: "网络不正常" },
             { tag: "silent, network down", loud: false, unreachable: true, dialog: false, toast: "" }
@@ -131,6 +134,7 @@ TestCase {
         if (data.dialog) {
             testCase.compare(dialog.message, "系统目前最新版本" + data.answer.data.version + " -- 当前应用版本" + AppInfo.version
                              + " \n现在去下载新版本？\n\n更新内容: \n" + data.answer.data.body)
+            testCase.compare(testCase.findChild(dialog.contentItem, "messageText").textFormat, Text.PlainText)
             dialog.close()
             testCase.tryCompare(dialog, "visible", false)
         }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestInitializrHelper : public QObject
 {
     Q_OBJECT
@@ -71,6 +73,25 @@ private Q_SLOTS:
         // Plain copies come out of read-only resources but must be editable.
         QVERIFY(QFileInfo(m_dir->filePath("Demo/src/App.qml")).isWritable());
         QCOMPARE(read("Demo/src/logo.ico").size() > 0, true);
+    }
+
+    // Editable by the user who made the project, by nobody else.
+    void filesAreNotWritableByOthers()
+    {
+        const mode_t previous = ::umask(022);
+        const Outcome outcome = generate("Demo", m_dir->path());
+        ::umask(previous);
+        QCOMPARE(outcome.successes.size(), 1);
+        QDirIterator it(m_dir->filePath("Demo"), QDir::Files, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            ++files;
+            QVERIFY2(file.permission(QFileDevice::WriteOwner), qPrintable(file.filePath()));
+            QVERIFY2(!file.permission(QFileDevice::WriteGroup), qPrintable(file.filePath()));
+            QVERIFY2(!file.permission(QFileDevice::WriteOther), qPrintable(file.filePath()));
+        }
+        QVERIFY(files >= 10);
     }
 
     void refusesWithoutTouchingTheFolder_data()

@@ -229,6 +229,40 @@ private Q_SLOTS:
         QCOMPARE(r.file.size(), 14 + kThreads * kLinesPerThread);
     }
 
+    // Logs name servers, accounts and cameras: the user's alone, also when an earlier
+    // version left them open to others.
+    void logIsTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("earlierFiles");
+        QTest::newRow("new profile") << false;
+        QTest::newRow("files of an earlier version") << true;
+    }
+
+    void logIsTheUsersAlone()
+    {
+        QFETCH(bool, earlierFiles);
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                          | QFileDevice::ReadOther;
+        const ChildRun r = run("format", [&](const QString &data) {
+            if (!earlierFiles)
+                return;
+            const QString dir = data + "/ORVA/LogProbe/log";
+            QDir().mkpath(dir);
+            QFile file(dir + "/LogProbe_" + QDate::currentDate().toString("yyyyMMdd") + ".log");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setPermissions(open));
+            QVERIFY(QFile::setPermissions(dir, open | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                   | QFileDevice::ExeOther));
+        });
+        const QStringList logs = QDir(r.logDir).entryList({"*.log"}, QDir::Files);
+        QCOMPARE(logs.size(), 1);
+        const auto file = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        const auto folder = file | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+        QCOMPARE(QFileInfo(r.logDir + "/" + logs.first()).permissions(), file);
+        QCOMPARE(QFileInfo(r.logDir).permissions(), folder);
+        QCOMPARE(QFileInfo(r.logDir + "/..").permissions(), folder);
+    }
+
     void unwritableLogFolderWarnsOnce()
     {
         // A plain file where the data folder should be: no folder can be made there,

@@ -1,5 +1,7 @@
 #include "helper/SettingsHelper.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +53,54 @@ private Q_SLOTS:
         QCOMPARE(s->getLoginPassword(), QString());
         QVERIFY(s->getValue("videoSplitCount").isNull());
         QCOMPARE(s->getValue("videoSplitCount", 8).toInt(), 8);
+    }
+
+    // The file holds the remembered password: the user's alone, also when an earlier
+    // version had left it open to others.
+    void fileIsTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("new profile") << false;
+        QTest::newRow("file of an earlier version") << true;
+    }
+
+    void fileIsTheUsersAlone()
+    {
+        QFETCH(bool, earlierFile);
+        const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        if (earlierFile) {
+            QSettings(iniPath("Norvale"), QSettings::IniFormat).setValue("darkMode", 1);
+            QVERIFY(QFile::setPermissions(iniPath("Norvale"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            QVERIFY(QFile::setPermissions(dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                          | QFileDevice::ExeOther));
+        }
+        openAs("/opt/norvale/Norvale.exe");
+        SettingsHelper::getInstance()->saveLoginPassword("secret");
+        SettingsHelper::getInstance()->saveValue("videoSplitCount", 4);
+
+        const auto file = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        QCOMPARE(QFileInfo(iniPath("Norvale")).permissions(), file);
+        QCOMPARE(QFileInfo(dataFolder).permissions(), file | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        QCOMPARE(SettingsHelper::getInstance()->getDarkMode(), earlierFile ? 1 : 2);
+    }
+
+    // The installed command is a link to the program: started through it, the program
+    // keeps the settings file named after itself.
+    void linkToTheProgramUsesTheProgramsFile()
+    {
+        QTemporaryDir dir;
+        QFile program(dir.filePath("Norvale"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        QVERIFY(QFile::link(dir.filePath("Norvale"), dir.filePath("kelmora")));
+        openAs(QFile::encodeName(dir.filePath("kelmora")));
+        SettingsHelper::getInstance()->saveLoginAccount("via-link");
+
+        QCOMPARE(QSettings(iniPath("Norvale"), QSettings::IniFormat).value("loginAccount").toString(),
+                 QString("via-link"));
+        QVERIFY(!QFile::exists(iniPath("kelmora")));
     }
 
     void valuesRoundTripThroughTheFile()

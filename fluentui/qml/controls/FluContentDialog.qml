@@ -10,6 +10,9 @@ T.Popup {
 
     property string title: ""
     property string message: ""
+    // Text.PlainText for a message that holds text from elsewhere (a server's notes):
+    // guessed rich text would load the pictures it names.
+    property int messageFormat: Text.AutoText
     property Component contentDelegate: null
     property int buttonFlags: FluContentDialogType.NegativeButton | FluContentDialogType.PositiveButton
     property string neutralText: qsTr("关闭")
@@ -75,8 +78,10 @@ T.Popup {
             }
 
             FluText {
+                objectName: "messageText"
                 width: parent.width - 2 * parent.padding
                 text: control.message
+                textFormat: control.messageFormat
                 wrapMode: Text.Wrap
                 visible: control.message !== ""
             }

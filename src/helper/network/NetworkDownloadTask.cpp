@@ -56,8 +56,10 @@ void NetworkDownloadTask::transfer(const std::optional<NetworkCache::Record> &re
     writeChunk(*reply);
 
     const int status = statusOf(*reply);
+    if (m_writeFailed)
+        m_caller->deliver(&NetworkCallable::error, -1, m_destination.errorString(), m_destPath);
     // A resumed transfer answers 206; either way only a body that arrived whole counts.
-    if ((status == 200 || status == 206) && reply->error() == QNetworkReply::NoError)
+    else if ((status == 200 || status == 206) && reply->error() == QNetworkReply::NoError)
         m_caller->deliver(&NetworkCallable::success, m_destPath);
     else
         m_caller->deliver(&NetworkCallable::error, status, reply->errorString(), m_destPath);
@@ -71,8 +73,8 @@ bool NetworkDownloadTask::openFiles(const std::optional<NetworkCache::Record> &r
         m_offset = record->fileSize;
         request.setRawHeader("Range", QByteArray("bytes=") + QByteArray::number(m_offset) + '-');
     }
-    const QIODevice::OpenMode mode = m_resuming ? QIODevice::Append : QIODevice::Truncate;
-    if (!m_destination.open(QIODevice::WriteOnly | mode)) {
+    // Appending truncates nothing: what is on disk stays until a good answer replaces it.
+    if (!m_destination.open(QIODevice::WriteOnly | QIODevice::Append)) {
         failLocally(QStringLiteral("device not open"));
         return false;
     }
@@ -89,18 +91,21 @@ void NetworkDownloadTask::writeChunk(QNetworkReply &reply)
 {
     const int status = statusOf(reply);
     // An error page is not part of the file, and must not move the record on.
-    if (reply.error() != QNetworkReply::NoError || (status != 200 && status != 206) || !reply.bytesAvailable())
+    if (m_writeFailed || reply.error() != QNetworkReply::NoError || (status != 200 && status != 206))
         return;
-    if (m_resuming && status == 200) {
-        // The server ignored the range and sends the whole file: appending it
-        // would corrupt what is on disk.
-        m_destination.resize(0);
-        m_offset = 0;
-        m_resuming = false;
+    if (!m_answered && status == 200 && !startAfresh()) {
+        failWriting(reply);
+        return;
     }
+    m_answered = true;
+    if (!reply.bytesAvailable())
+        return;
     const qint64 total = m_offset + reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    m_destination.write(reply.readAll());
-    m_destination.flush();
+    const QByteArray chunk = reply.readAll();
+    if (m_destination.write(chunk) != chunk.size() || !m_destination.flush()) {
+        failWriting(reply);
+        return;
+    }
     if (m_record.isOpen()) {
         m_record.resize(0);
         m_record.seek(0);
@@ -108,6 +113,22 @@ void NetworkDownloadTask::writeChunk(QNetworkReply &reply)
         m_record.flush();
     }
     m_caller->deliver(&NetworkCallable::downloadProgress, qlonglong(m_destination.size()), qlonglong(total));
+}
+
+// The whole file comes (also when the server ignored the range): what is on disk goes,
+// since appending to it would corrupt it.
+bool NetworkDownloadTask::startAfresh()
+{
+    m_offset = 0;
+    m_resuming = false;
+    return m_destination.size() == 0 || m_destination.resize(0);
+}
+
+// A file that could not be written is no download: the transfer stops and fails.
+void NetworkDownloadTask::failWriting(QNetworkReply &reply)
+{
+    m_writeFailed = true;
+    reply.abort();
 }
 
 void NetworkDownloadTask::failLocally(const QString &errorString) const

@@ -23,6 +23,8 @@ private:
     void transfer(const std::optional<NetworkCache::Record> &record);
     bool openFiles(const std::optional<NetworkCache::Record> &record, QNetworkRequest &request);
     void writeChunk(QNetworkReply &reply);
+    bool startAfresh();
+    void failWriting(QNetworkReply &reply);
     void failLocally(const QString &errorString) const;
 
     const QString m_destPath;
@@ -31,4 +33,6 @@ private:
     QFile m_record;
     qint64 m_offset = 0;
     bool m_resuming = false;
+    bool m_answered = false;
+    bool m_writeFailed = false;
 };

@@ -1,5 +1,6 @@
 #include "helper/network/NetworkRequestTask.h"
 
+#include "helper/network/LogMask.h"
 #include "helper/network/NetworkType.h"
 #include "log/LogCategories.h"
 
@@ -15,11 +16,16 @@
 
 namespace {
 
-QString joined(const QMap<QString, QVariant> &map, const QString &separator)
+enum class Secrets { Sent, Masked };
+
+// Masked for the request log; sent as they are.
+QString joined(const QMap<QString, QVariant> &map, const QString &separator, Secrets secrets = Secrets::Sent)
 {
     QStringList items;
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        items << QStringLiteral("%1=%2").arg(it.key(), it.value().toString());
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QString value = it.value().toString();
+        items << QStringLiteral("%1=%2").arg(it.key(), secrets == Secrets::Masked ? LogMask::value(it.key(), value) : value);
+    }
     return items.join(separator);
 }
 
@@ -196,15 +202,15 @@ void NetworkRequestTask::printRequestStartLog(const QNetworkRequest &request) co
     if (contentType.isValid())
         qCDebug(lcNetwork).noquote() << QStringLiteral("<Header> Content-Type=%1").arg(contentType.toString());
     for (const QByteArray &name : request.rawHeaderList())
-        qCDebug(lcNetwork).noquote() << QStringLiteral("<Header> %1=%2").arg(QString::fromUtf8(name),
-                                                                             QString::fromUtf8(request.rawHeader(name)));
+        qCDebug(lcNetwork).noquote() << QStringLiteral("<Header> %1=%2").arg(
+            QString::fromUtf8(name), LogMask::headerValue(name, request.rawHeader(name)));
     const QString space = QStringLiteral(" ");
     if (!m_values.queryMap.isEmpty())
-        qCDebug(lcNetwork).noquote() << "<Query>" << joined(m_values.queryMap, space);
+        qCDebug(lcNetwork).noquote() << "<Query>" << joined(m_values.queryMap, space, Secrets::Masked);
     if (!m_values.paramMap.isEmpty())
-        qCDebug(lcNetwork).noquote() << "<Param>" << joined(m_values.paramMap, space);
+        qCDebug(lcNetwork).noquote() << "<Param>" << joined(m_values.paramMap, space, Secrets::Masked);
     if (!m_values.fileMap.isEmpty())
-        qCDebug(lcNetwork).noquote() << "<File>" << joined(m_values.fileMap, space);
+        qCDebug(lcNetwork).noquote() << "<File>" << joined(m_values.fileMap, space, Secrets::Masked);
     if (!m_values.body.isEmpty())
-        qCDebug(lcNetwork).noquote() << "<Body>" << m_values.body;
+        qCDebug(lcNetwork).noquote() << "<Body>" << LogMask::text(m_values.body);
 }

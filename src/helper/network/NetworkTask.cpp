@@ -1,5 +1,6 @@
 #include "helper/network/NetworkTask.h"
 
+#include "helper/network/LogMask.h"
 #include "log/LogCategories.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ void NetworkTask::printRequestEndLog(const QString &result) const
         return;
     qCDebug(lcNetwork).noquote() << "<------" << userAgent() << "Request End ------>";
     qCDebug(lcNetwork).noquote() << QStringLiteral("<%1>").arg(methodText()) << m_values.url;
-    qCDebug(lcNetwork).noquote() << "<Result>" << result;
+    qCDebug(lcNetwork).noquote() << "<Result>" << LogMask::text(result);
 }
 
 void NetworkTask::finish() const
