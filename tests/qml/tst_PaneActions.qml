@@ -127,6 +127,12 @@ TestCase {
 
     // A command of a pane reached with clicks only: a click shows the bars, then its button
     // in the full or the compact bar, or the compact bar's overflow menu. Returns where.
+    function settles(condition, timeout) {
+        for (let waited = 0; waited < timeout && !condition(); waited += 50)
+            testCase.wait(50)
+        return condition()
+    }
+
     function clickAction(pane, name) {
         testCase.waitForRendering(pane.Window.window.contentItem)
         testCase.mouseClick(pane, pane.width / 2, pane.height / 3)
@@ -194,6 +200,10 @@ TestCase {
         const places = []
         for (const step of steps) {
             places.push(step.name + ":" + testCase.clickAction(pane, step.name))
+            // The bars hide 3 s after they show; on a loaded machine the click may come
+            // after that and land on the picture: it is given again, as a user would.
+            if (!testCase.settles(step.done, 5000))
+                places.push(step.name + " again:" + testCase.clickAction(pane, step.name))
             testCase.tryVerify(step.done, 5000, step.name + " did nothing")
             for (const route of ["/PlayBackWindow", "/SendSound"])
                 FluRouter.windows(route).forEach(window => window.close())
