@@ -428,7 +428,11 @@ TestCase {
 
     function test_07_streamSwitch() {
         const pane = testCase.view().currentPage.wall.pane(0)
-        const width = () => probe.describe(pane.player.takeScreenshotWithPath("journey-stream.png")).width
+        // Until the other stream's first picture the pane has none to save.
+        const width = () => {
+            const path = pane.player.takeScreenshotWithPath("journey-stream.png")
+            return path ? probe.describe(path).width : 0
+        }
         testCase.compare(width(), 352)
         testCase.clickPaneTool(pane, "streamButton")
         testCase.tryCompare(pane, "isMainStream", true)
