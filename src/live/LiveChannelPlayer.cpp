@@ -2,8 +2,10 @@
 
 #include "device/Device.h"
 #include "device/PtzLane.h"
+#include "live/LiveChannelChoice.h"
 #include "live/LiveChannel_DH.h"
 #include "live/LiveChannel_HK.h"
+#include "live/LiveChannel_RTSP.h"
 #include "picture/Screenshot.h"
 #include "thread/QueuedCall.h"
 
@@ -61,10 +63,8 @@ void LiveChannelPlayer::start(QString nvrId, QString cameraId, int devicetype, Q
     const EntityCamera camera{cameraId, QString(), channel};
 
     Q_EMIT showMessage(true, tr("正在连接..."));
-    switch (devicetype) {
-    case DeviceTypeHK: m_liveChannel = std::make_shared<LiveChannel_HK>(entity, camera, MainStream); break;
-    case DeviceTypeDH: m_liveChannel = std::make_shared<LiveChannel_DH>(entity, camera, MainStream); break;
-    default:
+    m_liveChannel = createChannel(entity, camera, MainStream);
+    if (!m_liveChannel) {
         Q_EMIT showMessage(true, QStringLiteral("不支持的设备类型: %1").arg(devicetype));
         return;
     }
@@ -76,6 +76,29 @@ void LiveChannelPlayer::start(QString nvrId, QString cameraId, int devicetype, Q
     connect(m_liveChannel.get(), &LiveChannel::ShowVideoFrame, this, &LiveChannelPlayer::handleVideoFrame);
     connect(m_liveChannel.get(), &LiveChannel::ShowAudioFrame, this, &LiveChannelPlayer::handleAudioFrame);
     m_playing = true;
+}
+
+std::shared_ptr<LiveChannel> LiveChannelPlayer::createChannel(const EntityDevice &entity, const EntityCamera &camera,
+                                                              bool mainStream)
+{
+    const auto choice = LiveChannelChoice::of(entity.devicetype, m_mainStreamAddress, m_subStreamAddress, mainStream);
+    setOffersReplay(choice.kind != LiveChannelChoice::Kind::Rtsp);
+    switch (choice.kind) {
+    case LiveChannelChoice::Kind::Hikvision: return std::make_shared<LiveChannel_HK>(entity, camera, mainStream);
+    case LiveChannelChoice::Kind::Dahua: return std::make_shared<LiveChannel_DH>(entity, camera, mainStream);
+    case LiveChannelChoice::Kind::Rtsp:
+        return std::make_shared<LiveChannel_RTSP>(entity, camera, mainStream, choice.address);
+    case LiveChannelChoice::Kind::Unsupported: break;
+    }
+    return nullptr;
+}
+
+void LiveChannelPlayer::setOffersReplay(bool offers)
+{
+    if (offers == m_offersReplay)
+        return;
+    m_offersReplay = offers;
+    Q_EMIT offersReplayChanged();
 }
 
 void LiveChannelPlayer::handleVideoFrame(const QVideoFrame &frame)

@@ -16,6 +16,8 @@ namespace Talvenix {
 
 class Device;
 class LiveChannel;
+struct EntityCamera;
+struct EntityDevice;
 class PtzLane;
 
 // What a QML pane creates to show one camera live: the vendor channel, its pictures in
@@ -27,6 +29,12 @@ class LiveChannelPlayer : public QObject
     Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
     // False while nobody sees the pane: its pictures then go to no sink.
     Q_PROPERTY(bool showsPictures READ showsPictures WRITE setShowsPictures NOTIFY showsPicturesChanged)
+    // The record's RTSP addresses, for a camera of neither vendor: set before start.
+    Q_PROPERTY(QString mainStreamAddress MEMBER m_mainStreamAddress NOTIFY streamAddressesChanged)
+    Q_PROPERTY(QString subStreamAddress MEMBER m_subStreamAddress NOTIFY streamAddressesChanged)
+    // False while the camera plays by its RTSP address: the program replays only from
+    // the vendors' recorders.
+    Q_PROPERTY(bool offersReplay READ offersReplay NOTIFY offersReplayChanged)
 public:
     explicit LiveChannelPlayer(QObject *parent = nullptr);
     ~LiveChannelPlayer() override;
@@ -35,6 +43,7 @@ public:
     void setVideoSink(QVideoSink *sink);
     bool showsPictures() const { return m_frames.picturesWanted(); }
     void setShowsPictures(bool shows);
+    bool offersReplay() const { return m_offersReplay; }
 
     Q_INVOKABLE void start(QString nvrId, QString cameraId, int devicetype, QString ip, int port, QString username,
                            QString pwd, int channel, bool MainStream = false);
@@ -50,6 +59,8 @@ public:
 Q_SIGNALS:
     void videoSinkChanged();
     void showsPicturesChanged();
+    void streamAddressesChanged();
+    void offersReplayChanged();
     void errorMessage(QString msg);
     void showMessage(bool isShow, QString msg);
 
@@ -58,6 +69,8 @@ private Q_SLOTS:
 
 private:
     void handleVideoFrame(const QVideoFrame &frame);
+    std::shared_ptr<LiveChannel> createChannel(const EntityDevice &entity, const EntityCamera &camera, bool mainStream);
+    void setOffersReplay(bool offers);
     std::shared_ptr<Device> loggedInSession() const;
     void releaseHeldPtz();
     void sendPtz(const std::shared_ptr<Device> &device, std::function<void()> request);
@@ -79,6 +92,9 @@ private:
     int m_devicetype = 0;
     QString m_nvrId;
     QString m_cameraId;
+    QString m_mainStreamAddress;
+    QString m_subStreamAddress;
+    bool m_offersReplay = true;
     // Shared: an opening still waiting on the recorder keeps the channel until it returns.
     std::shared_ptr<LiveChannel> m_liveChannel;
     const std::shared_ptr<PtzLane> m_ptz;

@@ -6,15 +6,15 @@ namespace Talvenix {
 
 namespace {
 
-// Row by row where the frame pads its lines; one block copy where it does not.
-void copyPlane(uchar *target, int targetStride, const char *source, int width, int height)
+// Row by row where either side pads its lines; one block copy where neither does.
+void copyPlane(uchar *target, int targetStride, const uchar *source, int sourceStride, int width, int height)
 {
-    if (targetStride == width) {
+    if (targetStride == width && sourceStride == width) {
         std::memcpy(target, source, size_t(width) * size_t(height));
         return;
     }
     for (int row = 0; row < height; ++row)
-        std::memcpy(target + qsizetype(row) * targetStride, source + qsizetype(row) * width, size_t(width));
+        std::memcpy(target + qsizetype(row) * targetStride, source + qsizetype(row) * sourceStride, size_t(width));
 }
 
 } // namespace
@@ -28,16 +28,24 @@ QVideoFrame PictureFrame::fromBuffer(PicturePool &pool, const char *buffer, qint
     const qint64 chromaSize = ySize / 4;
     if (size < ySize + 2 * chromaSize)
         return {};
+    const auto *luma = reinterpret_cast<const uchar *>(buffer);
+    const uchar *first = luma + ySize;
+    const uchar *second = first + chromaSize;
+    const bool uFirst = order == ChromaOrder::UV;
+    return fromPlanes(pool, {{luma, uFirst ? first : second, uFirst ? second : first}, {width, width / 2, width / 2}},
+                      width, height);
+}
+
+QVideoFrame PictureFrame::fromPlanes(PicturePool &pool, const Planes &planes, int width, int height)
+{
     QVideoFrame frame = pool.frame(QSize(width, height));
     if (!frame.isValid() || !frame.map(QVideoFrame::WriteOnly))
         return {};
-    const char *first = buffer + ySize;
-    const char *second = first + chromaSize;
-    const char *u = order == ChromaOrder::UV ? first : second;
-    const char *v = order == ChromaOrder::UV ? second : first;
-    copyPlane(frame.bits(0), frame.bytesPerLine(0), buffer, width, height);
-    copyPlane(frame.bits(1), frame.bytesPerLine(1), u, width / 2, height / 2);
-    copyPlane(frame.bits(2), frame.bytesPerLine(2), v, width / 2, height / 2);
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        copyPlane(frame.bits(plane), frame.bytesPerLine(plane), planes.data[plane], planes.bytesPerLine[plane],
+                  width >> shift, height >> shift);
+    }
     frame.unmap();
     return frame;
 }

@@ -21,6 +21,15 @@ public:
     static QVideoFrame fromBuffer(PicturePool &pool, const char *buffer, qint64 size, int width, int height,
                                   ChromaOrder order);
 
+    // Planes apart, each with its own bytes per line (a decoder's picture with padded
+    // lines): Y, U, V. An invalid frame when the frame cannot be had or mapped.
+    struct Planes
+    {
+        const uchar *data[3];
+        int bytesPerLine[3];
+    };
+    static QVideoFrame fromPlanes(PicturePool &pool, const Planes &planes, int width, int height);
+
     // What a decoder callback hands over, as the channel's ShowVideoFrame (a planar
     // YUV 4:2:0 picture, type 3) or ShowAudioFrame (16-bit PCM at 8000 Hz mono, type
     // 101), emitted on the channel's thread. Anything else, and pictures too short for

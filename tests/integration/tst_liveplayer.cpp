@@ -28,15 +28,6 @@ private:
                      m_recorder->port(), "admin", pwd, channel);
     }
 
-    static bool told(const QSignalSpy &messages, bool isShow, const QString &text)
-    {
-        for (const auto &args : messages) {
-            if (args.at(0).toBool() == isShow && args.at(1).toString() == text)
-                return true;
-        }
-        return false;
-    }
-
     // A new recorder on the same port: streams cut, logins forgotten.
     void restartRecorder()
     {
@@ -72,10 +63,7 @@ private Q_SLOTS:
         start(player, vendor, "admin123", 2);
         QTRY_VERIFY_WITH_TIMEOUT(shown.frames() >= 5, 20000);
 
-        QStringList texts;
-        for (const auto &args : messages)
-            texts << (args.at(0).toBool() ? args.at(1).toString() : QStringLiteral("<hide>"));
-        QCOMPARE(texts.mid(0, 4), QStringList({"正在连接...", "连接设备...", "拉取视频流...", "<hide>"}));
+        QCOMPARE(statusTexts(messages).mid(0, 4), QStringList({"正在连接...", "连接设备...", "拉取视频流...", "<hide>"}));
 
         // The stream's size (Dahua recorders are always asked for the main stream), and
         // the channel's colour with the chroma planes in place.

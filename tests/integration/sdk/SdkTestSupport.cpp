@@ -297,3 +297,20 @@ int playingSoundStreams()
     const QString ours = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
     return int(QString::fromUtf8(pactl.readAllStandardOutput()).count(ours));
 }
+
+QStringList statusTexts(const QSignalSpy &messages)
+{
+    QStringList texts;
+    for (const auto &args : messages)
+        texts << (args.at(0).toBool() ? args.at(1).toString() : QStringLiteral("<hide>"));
+    return texts;
+}
+
+bool told(const QSignalSpy &messages, bool isShow, const QString &text)
+{
+    for (const auto &args : messages) {
+        if (args.at(0).toBool() == isShow && args.at(1).toString() == text)
+            return true;
+    }
+    return false;
+}

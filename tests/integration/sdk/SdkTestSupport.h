@@ -172,6 +172,11 @@ void refusedRange(const QString &situation, Time &begin, Time &end)
         begin.dwMonth = 13;
 }
 
+// A player's or channel's status texts so far, as its showMessage spy saw them: the text
+// while shown, "<hide>" where the status went; and whether this one was said.
+QStringList statusTexts(const QSignalSpy &messages);
+bool told(const QSignalSpy &messages, bool isShow, const QString &text);
+
 // What a player's sink shows. Sinks are fed on the frame worker's thread, so this counts
 // under a lock instead of a QSignalSpy.
 class SinkProbe
