@@ -50,10 +50,15 @@ FluWindow {
     }
 
     function play(panes) {
+        return window.playRows(loader.item.query.rows.filter(row => hostRecorders.indexOf(row.nvrId) >= 0).slice(0, panes),
+                               panes === 1)
+    }
+
+    function playRows(rows, main) {
         const wall = loader.item.wall
-        wall.setPaneCount(panes)
-        wall.isMainStream = panes === 1
-        wall.channels = loader.item.query.rows.filter(row => hostRecorders.indexOf(row.nvrId) >= 0).slice(0, panes)
+        wall.setPaneCount(rows.length)
+        wall.isMainStream = main
+        wall.channels = rows
         wall.playPage(1)
         return Qt.size(wall.pane(0).width, wall.pane(0).height)
     }
@@ -151,6 +156,16 @@ QString LivePageHost::start()
     return m_window ? QString() : QStringLiteral("the window did not load: ") + component.errorString();
 }
 
+QString LivePageHost::openLivePage(bool shown)
+{
+    const QString failure = start();
+    if (!failure.isEmpty())
+        return failure;
+    if (shown)
+        m_window->show();
+    return showPage(QStringLiteral("live")) ? QString() : QStringLiteral("the live page listed no channels");
+}
+
 bool LivePageHost::showPage(const QString &page)
 {
     QMetaObject::invokeMethod(m_window, "showPage", Q_ARG(QVariant, page));
@@ -168,6 +183,14 @@ QSize LivePageHost::play(int panes)
 {
     QVariant size;
     QMetaObject::invokeMethod(m_window, "play", Q_RETURN_ARG(QVariant, size), Q_ARG(QVariant, panes));
+    return size.toSizeF().toSize();
+}
+
+QSize LivePageHost::playRows(const QVariantList &rows, bool mainStream)
+{
+    QVariant size;
+    QMetaObject::invokeMethod(m_window, "playRows", Q_RETURN_ARG(QVariant, size), Q_ARG(QVariant, rows),
+                              Q_ARG(QVariant, mainStream));
     return size.toSizeF().toSize();
 }
 

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 #include <memory>
 
@@ -33,6 +34,9 @@ public:
     // Starts norvale-sim, logs in and loads the window; the reason when that failed.
     QString start();
     QQuickWindow *window() const { return m_window; }
+    // start(), the window shown or not, and the live page with its rows; the reason when
+    // one of them failed.
+    QString openLivePage(bool shown);
 
     // "live", "playback" or "tour"; waits until a list page has its rows (false when they
     // did not come).
@@ -40,6 +44,8 @@ public:
     // Plays the first `panes` Hikvision channels of the live page in as many panes, their
     // sub streams (their main stream for one pane); the size of a pane.
     QSize play(int panes);
+    // Plays these channel records (as the live page lists them) in as many panes.
+    QSize playRows(const QVariantList &rows, bool mainStream);
     void stopAll();
     void showFirstAlone();
 

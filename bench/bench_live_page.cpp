@@ -31,6 +31,7 @@
 #include "helper/RenderingBackend.h"
 #include "live/LiveChannelPlayer.h"
 #include "LivePageHost.h"
+#include "PictureCounter.h"
 #include "Recorder.h"
 #include "RecorderFarm.h"
 
@@ -65,113 +66,6 @@ QTextStream &out()
     static QTextStream stream(stdout);
     return stream;
 }
-
-// The arrival time the stand-ins wrote into the picture's first luma bytes, 0 for none.
-uint64_t arrivalOf(QVideoFrame frame)
-{
-    uint64_t stamp = 0;
-    if (!frame.map(QVideoFrame::ReadOnly))
-        return 0;
-    if (frame.mappedBytes(0) >= int(sizeof stamp))
-        std::memcpy(&stamp, frame.bits(0), sizeof stamp);
-    frame.unmap();
-    return stamp;
-}
-
-uint64_t steadyMicroseconds()
-{
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count());
-}
-
-// Pictures that reached a pane's sink, how long each took from its packet's arrival, and
-// those of them a rendered frame carried.
-struct PaneCount
-{
-    std::atomic<long> received{0};
-    std::atomic<bool> fresh{false};
-    long shown = 0;
-    std::mutex lock;
-    std::vector<uint32_t> latencies;
-
-    void note(const QVideoFrame &frame)
-    {
-        const uint64_t arrival = arrivalOf(frame);
-        const uint64_t now = steadyMicroseconds();
-        ++received;
-        fresh = true;
-        if (arrival > 0 && arrival <= now) {
-            std::lock_guard<std::mutex> guard(lock);
-            latencies.push_back(uint32_t(std::min<uint64_t>(now - arrival, UINT32_MAX)));
-        }
-    }
-};
-
-class PictureCounter
-{
-public:
-    PictureCounter(QQuickWindow *window, const QList<QVideoSink *> &sinks)
-    {
-        for (QVideoSink *sink : sinks) {
-            auto count = std::make_unique<PaneCount>();
-            PaneCount *raw = count.get();
-            // The frame worker sets pictures from its own thread.
-            QObject::connect(sink, &QVideoSink::videoFrameChanged, sink,
-                             [raw](const QVideoFrame &frame) { raw->note(frame); }, Qt::DirectConnection);
-            m_panes.push_back(std::move(count));
-        }
-        QObject::connect(window, &QQuickWindow::afterRendering, window, [this] {
-            ++m_frames;
-            for (auto &pane : m_panes) {
-                if (pane->fresh.exchange(false))
-                    ++pane->shown;
-            }
-        }, Qt::DirectConnection);
-    }
-
-    long received() const
-    {
-        long sum = 0;
-        for (const auto &pane : m_panes)
-            sum += pane->received;
-        return sum;
-    }
-
-    // Read on the GUI thread while the render loop is basic (QSG_RENDER_LOOP=basic).
-    long shown() const
-    {
-        long sum = 0;
-        for (const auto &pane : m_panes)
-            sum += pane->shown;
-        return sum;
-    }
-
-    // Panes that received no picture at all.
-    int silentPanes() const
-    {
-        return int(std::count_if(m_panes.begin(), m_panes.end(), [](const auto &pane) { return pane->received == 0; }));
-    }
-
-    // Milliseconds from arrival to sink of every picture so far, sorted.
-    std::vector<double> latencies() const
-    {
-        std::vector<double> all;
-        for (const auto &pane : m_panes) {
-            std::lock_guard<std::mutex> guard(pane->lock);
-            for (const uint32_t micros : pane->latencies)
-                all.push_back(micros / 1000.0);
-        }
-        std::sort(all.begin(), all.end());
-        return all;
-    }
-
-    long frames() const { return m_frames; }
-
-private:
-    std::vector<std::unique_ptr<PaneCount>> m_panes;
-    long m_frames = 0;
-};
 
 double percentile(const std::vector<double> &sorted, double share)
 {
@@ -278,18 +172,12 @@ int main(int argc, char *argv[])
     const bool software = RenderingBackend::choose() == QSGRendererInterface::Software;
 
     auto host = std::make_unique<LivePageHost>();
-    const QString failure = host->start();
+    const QString failure = host->openLivePage(!hidden);
     if (!failure.isEmpty()) {
         out() << failure << '\n';
         return 1;
     }
     QQuickWindow *window = host->window();
-    if (!hidden)
-        window->show();
-    if (!host->showPage("live")) {
-        out() << "the live page listed no channels\n";
-        return 1;
-    }
     const QSize paneSize = host->play(panes);
 
     // Connecting and the first key pictures. The page shows its window maximised itself.
@@ -313,9 +201,6 @@ int main(int argc, char *argv[])
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
     const long faults = pageFaults() - faultsBefore;
     const long pictures = counter.received();
-    const double received = double(pictures) / elapsed;
-    const double shown = double(counter.shown()) / elapsed;
-    const double frames = double(counter.frames()) / elapsed;
     const std::vector<double> latencies = counter.latencies();
     const ProcessFigures memory = ProcessFigures::now();
 
@@ -328,12 +213,7 @@ int main(int argc, char *argv[])
           << QString::number(pictures > 0 ? 1000.0 * cpu / double(pictures) : 0.0, 'f', 2) << " ms per picture\n"
           << "  page faults: " << QString::number(pictures > 0 ? double(faults) / double(pictures) : 0.0, 'f', 1)
           << " per picture\n"
-          << "  pictures sent by the recorders: " << panes * kFps << " /s\n"
-          << "  pictures received by the panes' sinks: " << QString::number(received, 'f', 1) << " /s ("
-          << counter.silentPanes() << " panes received none)\n"
-          << "  pictures shown: " << QString::number(shown, 'f', 1) << " /s ("
-          << QString::number(received > 0 ? 100.0 * shown / received : 0.0, 'f', 1) << " % of those received), in "
-          << QString::number(frames, 'f', 1) << " window frames /s\n"
+          << counter.summary(elapsed, panes * kFps)
           << "  arrival to sink (" << latencies.size() << " pictures): p50 "
           << QString::number(percentile(latencies, 0.5), 'f', 1) << " ms, p99 "
           << QString::number(percentile(latencies, 0.99), 'f', 1) << " ms, most "

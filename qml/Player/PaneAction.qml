@@ -17,18 +17,24 @@ QtObject {
     property int rank: 50
     property string shortcut: ""
     property bool available: true
+    // Why the command cannot be given here, shown instead of it; empty while it can.
+    property string unavailableReason: ""
     // An on/off state the menus show with a tick beside `stateText`.
     property bool hasState: false
     property bool on: false
     property string stateText: ""
     // Run at once instead of after the click handler has returned.
     property bool immediate: false
-    readonly property string tip: action.shortcut === "" ? action.text : action.text + " (" + action.shortcut + ")"
+    readonly property bool usable: action.unavailableReason === ""
+    readonly property string tip: !action.usable ? action.text + ": " + action.unavailableReason
+                                  : action.shortcut === "" ? action.text : action.text + " (" + action.shortcut + ")"
     readonly property string menuText: action.hasState ? action.stateText : action.text
 
     signal triggered()
 
     function run() {
+        if (!action.usable)
+            return
         if (action.immediate)
             action.triggered()
         else

@@ -18,12 +18,18 @@ Row {
             id: button
 
             required property var modelData
+            readonly property bool usable: button.modelData.usable !== false
 
             objectName: control.prefix + button.modelData.name + control.suffix
             width: control.buttonSize
             height: control.buttonSize
             iconSource: button.modelData.icon
             text: button.modelData.tip
+            // Still hovered when unusable, so that its tool tip can say why.
+            iconColor: button.usable ? "#FFFFFF" : "#66FFFFFF"
+            hoverColor: button.usable ? "#33FFFFFF" : "transparent"
+            pressColor: button.usable ? "#55FFFFFF" : "transparent"
+            Accessible.description: button.usable ? "" : button.modelData.unavailableReason
             normalColor: button.modelData.hasState && button.modelData.on ? "#55FFFFFF" : "transparent"
             onClicked: button.modelData.run()
         }

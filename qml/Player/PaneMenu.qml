@@ -62,6 +62,7 @@ FluPopup {
             iconSource: menuEntry.modelData.icon || FluentIcons.None
             showsState: menuEntry.modelData.hasState === true
             stateOn: menuEntry.modelData.on === true
+            enabled: menuEntry.modelData.usable !== false
             Component.onCompleted: internal.widest = Math.max(internal.widest, menuEntry.implicitWidth)
             onClicked: {
                 control.close()

@@ -18,6 +18,9 @@ Rectangle {
     property string _pwd: ""
     property int _channel: 0
     property string _channelName: ""
+    // The record's RTSP addresses: how a camera of neither vendor is reached.
+    property string _mainStreamAddress: ""
+    property string _subStreamAddress: ""
     property bool isPlaying: false
     property bool isFullScreen: false
     property bool isOpenSound: false
@@ -40,7 +43,7 @@ Rectangle {
     signal mouseDoubleClicked()
     signal playbackRequested()
 
-    function play(title, nvrId, cameraId, devicetype, ip, port, username, pwd, channel, mainStream) {
+    function play(title, nvrId, cameraId, devicetype, ip, port, username, pwd, channel, mainStream, mainAddress, subAddress) {
         control.close()
         chrome.showStatus(false, "")
         control._channelName = title
@@ -53,6 +56,8 @@ Rectangle {
         control._pwd = pwd
         control._channel = channel
         control.isMainStream = mainStream
+        control._mainStreamAddress = mainAddress || ""
+        control._subStreamAddress = subAddress || ""
         player.start(nvrId, cameraId, devicetype, ip, port, username, pwd, channel, mainStream)
         control.isPlaying = true
         soundQuery.send(BackendApi.entityUrl(GlobalModel.getSoundCamera, cameraId), {}, { cameraId: cameraId })
@@ -84,6 +89,8 @@ Rectangle {
         control._pwd = ""
         control._channel = 0
         control._channelName = ""
+        control._mainStreamAddress = ""
+        control._subStreamAddress = ""
         control.isMainStream = false
         control.soundBox = {}
         control.showVoiceButton = false
@@ -135,7 +142,8 @@ Rectangle {
     // The arguments `play` was last given, for `playArguments` of this or another pane.
     function currentArguments() {
         return [control._channelName, control._nvrid, control._cameraid, control._devicetype, control._ip, control._port,
-                control._username, control._pwd, control._channel, control.isMainStream]
+                control._username, control._pwd, control._channel, control.isMainStream, control._mainStreamAddress,
+                control._subStreamAddress]
     }
 
     function playArguments(args) {
@@ -226,6 +234,8 @@ Rectangle {
 
         videoSink: output.videoSink
         showsPictures: output.seen
+        mainStreamAddress: control._mainStreamAddress
+        subStreamAddress: control._subStreamAddress
         onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg)
         onErrorMessage: msg => control.errHandle(msg)
     }
@@ -264,6 +274,7 @@ Rectangle {
                 group: "left"
                 rank: 80
                 available: control.showPlaybackButton
+                unavailableReason: player.offersReplay ? "" : qsTr("此摄像机的品牌不支持通过本程序回放")
                 icon: FluentIcons.History
                 text: qsTr("回放")
                 onTriggered: control.playbackRequested()

@@ -22,8 +22,8 @@ QtObject {
         supervisionBack: { title: "",    serverId: "camera",      cameraId: "camera",   type: -1, port: 8000, channel: undefined, mainStream: false }
     })
 
-    // [title, server id, camera id, type, address, port, user, password, channel, main stream];
-    // `mainStream` undefined takes the screen's default.
+    // [title, server id, camera id, type, address, port, user, password, channel, main stream,
+    // main and sub RTSP address]; `mainStream` undefined takes the screen's default.
     function live(screen, server, camera, mainStream) {
         const rule = playerArguments.screens[screen]
         const cameraRecord = camera || server || {}
@@ -38,7 +38,9 @@ QtObject {
             internal.text(serverRecord.username),
             internal.text(serverRecord.password),
             internal.or(cameraRecord.channel, rule.channel),
-            mainStream === undefined ? rule.mainStream : Boolean(mainStream)
+            mainStream === undefined ? rule.mainStream : Boolean(mainStream),
+            internal.text(cameraRecord.mainStream),
+            internal.text(cameraRecord.subStream)
         ]
     }
 

@@ -9,6 +9,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
@@ -48,6 +51,24 @@ public:
     }
 
     Q_INVOKABLE bool liftApiFault(const QString &path) { return m_service.apiFaults().lift(path); }
+
+    // One SQL statement on the demo data, as one who edits the database would (e.g. a
+    // record pointed at a camera of another make); it applies from the next request on.
+    Q_INVOKABLE bool changeData(const QString &statement)
+    {
+        const QString name = QStringLiteral("SimBackend.changeData");
+        bool done = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_service.databaseFile());
+            QSqlQuery query(db);
+            done = db.open() && query.exec(statement);
+            if (!done)
+                qWarning("demo data not changed: %s", qPrintable(query.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(name);
+        return done;
+    }
 
     // The login answer's `data` for a demo account (all share the demo password).
     Q_INVOKABLE QVariantMap login(const QString &account)

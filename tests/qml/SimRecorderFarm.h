@@ -2,6 +2,8 @@
 
 #include "Recorder.h"
 #include "RecorderFarm.h"
+#include "RtspCamera.h"
+#include "RtspCameraFarm.h"
 #include "SimBackend.h"
 
 #include <QObject>
@@ -36,6 +38,28 @@ public:
         if (!failures.isEmpty())
             qWarning("recorders not started: %s", qPrintable(failures.join(QStringLiteral(", "))));
         return m_served;
+    }
+
+    // The RTSP cameras of the demo devices (supervision cameras, the third make's
+    // recorder): the ids now served.
+    Q_INVOKABLE QStringList startRtsp()
+    {
+        if (!m_backend || !m_rtspServed.isEmpty())
+            return m_rtspServed;
+        QStringList failures;
+        m_rtspServed = m_rtsp.start(m_backend->service().devices(), &failures);
+        if (!failures.isEmpty())
+            qWarning("RTSP cameras not started: %s", qPrintable(failures.join(QStringLiteral(", "))));
+        return m_rtspServed;
+    }
+
+    // The addresses a served camera publishes, with the user and password it lets in.
+    Q_INVOKABLE QStringList rtspAddresses(const QString &deviceId) const { return m_rtsp.addresses(deviceId); }
+
+    Q_INVOKABLE int rtspViewers(const QString &deviceId) const
+    {
+        NorvaleSim::RtspCamera *camera = m_rtsp.camera(deviceId);
+        return camera ? camera->viewers() : -1;
     }
 
     Q_INVOKABLE int liveViewers(const QString &deviceId) const
@@ -118,4 +142,6 @@ private:
     QPointer<SimBackend> m_backend;
     RecorderFarm m_farm;
     QStringList m_served;
+    RtspCameraFarm m_rtsp;
+    QStringList m_rtspServed;
 };
