@@ -11,6 +11,7 @@
 //
 // norvale-sim's cameras listen on fixed loopback addresses: nothing else may run one.
 #include "BackendService.h"
+#include "helper/RenderingBackend.h"
 #include "LivePageHost.h"
 #include "PictureCounter.h"
 #include "RtspCameraFarm.h"
@@ -101,6 +102,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QApplication app(argc, argv);
     LivePageHost::prepareApplication(argv);
+    // As the program draws on this machine (NORVALE_RENDERING chooses otherwise).
+    const bool software = RenderingBackend::choose() == QSGRendererInterface::Software;
     const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 20;
     const int panes = argc > 2 && atoi(argv[2]) == 1 ? 1 : kMostPanes;
     const bool main = panes == 1;
@@ -131,7 +134,8 @@ int main(int argc, char *argv[])
     const double elapsed = double(clock.elapsed()) / 1000.0;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
     out() << "live page, " << panes << (main ? " RTSP pane of a main stream" : " RTSP panes of sub streams")
-          << " playing for " << QString::number(elapsed, 'f', 1) << " s, pane " << paneSize.width() << "x"
+          << " playing for " << QString::number(elapsed, 'f', 1) << " s, "
+          << (software ? "drawn by the software renderer" : "drawn with OpenGL") << ", pane " << paneSize.width() << "x"
           << paneSize.height() << "\n"
           << "  client CPU (this process): " << QString::number(100.0 * cpu / elapsed, 'f', 1) << " % of one core, "
           << QString::number(counter.received() > 0 ? 1000.0 * cpu / double(counter.received()) : 0.0, 'f', 2)
