@@ -1,5 +1,7 @@
 #include "device/Device.h"
 
+#include <utility>
+
 namespace Talvenix {
 
 Device::Device(const EntityDevice &entity)
@@ -59,6 +61,23 @@ void Device::clearUsers()
     QMutexLocker lock(&m_userLock);
     m_liveUsers.clear();
     m_playbackUsers.clear();
+}
+
+void Device::beginLease()
+{
+    m_lease = LoginLease::create();
+}
+
+std::function<void()> Device::underLease(std::function<void()> request) const
+{
+    if (!request || !m_lease)
+        return {};
+    return [lease = m_lease, request = std::move(request)] { lease->runWhileValid(request); };
+}
+
+std::shared_ptr<LoginLease> Device::takeLease()
+{
+    return std::exchange(m_lease, nullptr);
 }
 
 void Device::runReleaseCallback()

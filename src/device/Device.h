@@ -2,6 +2,7 @@
 
 #include "device/connectResult.h"
 #include "device/EntityDevice.h"
+#include "device/LoginLease.h"
 
 #include <QMap>
 #include <QMutex>
@@ -51,7 +52,15 @@ public Q_SLOTS:
     virtual void AddPlaybackUser(QString cameraId);
     virtual void RemovePlaybackUser(QString cameraId);
 
+public:
+    // A new login number is in force; requests bound to it may go out until it ends.
+    void beginLease();
+
 protected:
+    // `request`, sent only while the login it is bound to lasts.
+    std::function<void()> underLease(std::function<void()> request) const;
+    // The current login's lease, for the logout to end before it logs out.
+    std::shared_ptr<LoginLease> takeLease();
     // Empties both user sets; the vendor sessions call it when they close.
     void clearUsers();
     void runReleaseCallback();
@@ -65,6 +74,7 @@ private:
     QMap<QString, QString> m_liveUsers;
     QMap<QString, QString> m_playbackUsers;
     ReleaseCallback m_release;
+    std::shared_ptr<LoginLease> m_lease;
 };
 
 } // namespace Talvenix

@@ -79,8 +79,10 @@ void DeviceDH::finishLogin(const std::weak_ptr<Device> &session, const OpenCallb
         return;
     }
     self->lUserID = handle;
-    if (success)
+    if (success) {
         self->isLogin = true;
+        self->beginLease();
+    }
     Q_EMIT self->LoginResult(success, handle, message);
 }
 
@@ -100,7 +102,11 @@ void DeviceDH::logout()
     if (lUserID <= 0)
         return;
     // It waits on the recorder.
-    SessionEnding::run([handle = lUserID] { DHNetSdk::instance().logout(handle); });
+    SessionEnding::run([handle = lUserID, lease = takeLease()] {
+        if (lease)
+            lease->end();
+        DHNetSdk::instance().logout(handle);
+    });
     lUserID = -1;
     isLogin = false;
 }
@@ -141,9 +147,9 @@ std::function<void()> DeviceDH::ptzRequest(int direction, int action, int speed,
         param2 = s;
     }
     const bool stop = action == kPtzActionStop;
-    return [login, channel, command = row.command, param1, param2, stop] {
+    return underLease([login, channel, command = row.command, param1, param2, stop] {
         DHNetSdk::instance().ptzControl(login, channel, command, param1, param2, 0, stop, nullptr);
-    };
+    });
 }
 
 } // namespace Talvenix

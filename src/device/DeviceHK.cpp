@@ -133,6 +133,7 @@ void DeviceHK::finishLogin(const std::weak_ptr<Device> &session, const OpenCallb
     if (self && ok) {
         self->lUserID = handle;
         self->isLogin = true;
+        self->beginLease();
         Q_EMIT self->LoginResult(true, handle, QStringLiteral("登录成功..."));
     } else if (self) {
         Q_EMIT self->LoginResult(false, -1, loginFailure());
@@ -150,7 +151,11 @@ void DeviceHK::logout()
 {
     if (lUserID < 0)
         return;
-    SessionEnding::run([handle = LONG(lUserID), sdk = m_sdk] { HCNetSdk::instance().logout(handle); });
+    SessionEnding::run([handle = LONG(lUserID), sdk = m_sdk, lease = takeLease()] {
+        if (lease)
+            lease->end();
+        HCNetSdk::instance().logout(handle);
+    });
     lUserID = -1;
     isLogin = false;
 }
@@ -174,9 +179,9 @@ std::function<void()> DeviceHK::ptzRequest(int direction, int action, int speed,
     const DWORD command = (direction >= 0 && direction < int(std::size(kPtzCommands))) ? kPtzCommands[direction] : 0;
     const DWORD stop = action == kPtzActionStop ? 1 : 0;
     const DWORD s = DWORD(std::clamp(speed, 1, 7));
-    return [login, channel, command, stop, s] {
+    return underLease([login, channel, command, stop, s] {
         HCNetSdk::instance().ptzControlWithSpeedOther(login, channel, command, stop, s);
-    };
+    });
 }
 
 } // namespace Talvenix

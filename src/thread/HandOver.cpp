@@ -44,6 +44,54 @@ AudioDeviceScope::~AudioDeviceScope()
     __tsan_ignore_thread_end();
 }
 
+namespace {
+
+// Qt's HTTP engine ("QNetworkAccessManager thread") and the QML engine's type loader
+// ("QQmlThread") run on threads of their own that run no code of ours: our request
+// tasks talk to the first only through Qt's replies, which live on the task's thread,
+// and Qt hands its objects and buffers across under locks of its own. None of their
+// frames has a name that a suppression could hold, so the sanitizer does not record
+// those threads' accesses, from their first event to their end.
+bool runsOnlyQt(const QThread *thread)
+{
+    const QString name = thread->objectName();
+    return name == QLatin1String("QNetworkAccessManager thread") || name == QLatin1String("QQmlThread");
+}
+
+// Ends with the thread itself, after Qt's last deletions on it (which follow its
+// `finished` signal); the sanitizer wants every look-away ended before the thread ends.
+class LookingAway
+{
+public:
+    ~LookingAway()
+    {
+        if (m_active)
+            __tsan_ignore_thread_end();
+    }
+    void begin()
+    {
+        m_active = true;
+        __tsan_ignore_thread_begin();
+    }
+    bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+};
+
+bool lookAwayOnQtThread(void **)
+{
+    thread_local LookingAway lookingAway;
+    if (!lookingAway.active() && runsOnlyQt(QThread::currentThread()))
+        lookingAway.begin();
+    return false;
+}
+
+// Before any thread of Qt's starts.
+const bool g_lookingAwayFromQtThreads = QInternal::registerCallback(QInternal::EventNotifyCallback, lookAwayOnQtThread);
+
+} // namespace
+
 void release(const void *address) noexcept
 {
     __tsan_release(const_cast<void *>(address));

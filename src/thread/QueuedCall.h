@@ -38,6 +38,15 @@ public:
         });
     }
 
+    // `call` ready to be handed to a thread pool: where the pool runs it, it sees
+    // everything the thread that wrapped it did before (the pool's queue is ordered by
+    // Qt's locks too).
+    template <class Call>
+    static auto forPool(Call call)
+    {
+        return Posted<Call>{std::move(call), {}};
+    }
+
 private:
     // Marks the hand-over at its own address; nothing unless the thread sanitizer is on.
     // It is the last member of what is posted: built after the call (so the release

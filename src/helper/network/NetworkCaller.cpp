@@ -35,19 +35,35 @@ NetworkCaller::NetworkCaller(NetworkCallable *callable, QQmlEngine *engine, QObj
 }
 
 // The last reference is often dropped on the pool thread, while the GUI thread may be
-// destroying the bound target: the connections are let go of on the GUI thread, whose
-// objects they belong to.
+// destroying the bound target, the callable or the engine: the connections and the
+// weak pointers to those objects are let go of on the GUI thread, whose objects they
+// belong to.
 NetworkCaller::~NetworkCaller()
 {
-    const auto disconnect = [target = m_targetConnection, quit = m_quitConnection] {
-        QObject::disconnect(target);
-        QObject::disconnect(quit);
+    struct GuiSide
+    {
+        QMetaObject::Connection target;
+        QMetaObject::Connection quit;
+        QPointer<NetworkCallable> callable;
+        QPointer<QQmlEngine> engine;
+        QPointer<NetworkParams> disposable;
+    };
+    auto side = std::make_shared<GuiSide>();
+    side->target = m_targetConnection;
+    side->quit = m_quitConnection;
+    side->callable.swap(m_callable);
+    side->engine.swap(m_engine);
+    side->disposable.swap(m_disposable);
+    // The posted call holds the only reference: the weak pointers end where it ends.
+    auto letGo = [side = std::move(side)] {
+        QObject::disconnect(side->target);
+        QObject::disconnect(side->quit);
     };
     QCoreApplication *app = QCoreApplication::instance();
     if (app && app->thread() != QThread::currentThread())
-        QueuedCall::post(app, disconnect);
+        QueuedCall::post(app, std::move(letGo));
     else
-        disconnect();
+        letGo();
 }
 
 QQmlEngine *NetworkCaller::engineOf(const QObject *object)

@@ -6,6 +6,7 @@
 #include "helper/network/NetworkCaller.h"
 #include "helper/network/NetworkDownloadTask.h"
 #include "helper/network/NetworkRequestTask.h"
+#include "thread/QueuedCall.h"
 
 #include <QJSValue>
 #include <QQmlEngine>
@@ -19,7 +20,8 @@ template<typename Task>
 void queue(const std::shared_ptr<NetworkCaller> &caller, const NetworkParams::Values &values,
            const Network::Settings &settings)
 {
-    QThreadPool::globalInstance()->start([caller, values, settings] { Task(caller, values, settings).run(); });
+    QThreadPool::globalInstance()->start(
+        QueuedCall::forPool([caller, values, settings] { Task(caller, values, settings).run(); }));
 }
 
 } // namespace
