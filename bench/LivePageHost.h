@@ -30,8 +30,9 @@ public:
     LivePageHost();
     ~LivePageHost();
 
-    // Starts norvale-sim, logs in and loads the window; the reason when that failed.
-    QString start();
+    // Starts norvale-sim (with `simArguments` besides its own), logs in and loads the
+    // window; the reason when that failed.
+    QString start(const QStringList &simArguments = {});
     QQuickWindow *window() const { return m_window; }
 
     // "live", "playback" or "tour"; waits until a list page has its rows (false when they
@@ -42,6 +43,8 @@ public:
     QSize play(int panes);
     void stopAll();
     void showFirstAlone();
+    // A function of the window's document, with up to three arguments.
+    QVariant call(const char *function, const QVariantList &arguments = {});
 
     // The live players of the panes now on the page.
     QList<Talvenix::LiveChannelPlayer *> players() const;
