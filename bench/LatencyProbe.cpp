@@ -62,9 +62,14 @@ void LatencyProbe::arm(const QList<QVideoSink *> &sinks, Clock::time_point since
         watch->connection = QObject::connect(
             sink, &QVideoSink::videoFrameChanged, sink,
             [raw](const QVideoFrame &frame) {
+                // A pane empties its sink as it lets its previous camera go: what came
+                // before that was the previous camera's picture, not the awaited one.
+                if (!frame.isValid()) {
+                    raw->firstAt = 0;
+                    return;
+                }
                 int64_t none = 0;
-                if (frame.isValid())
-                    raw->firstAt.compare_exchange_strong(none, ticksNow());
+                raw->firstAt.compare_exchange_strong(none, ticksNow());
             },
             Qt::DirectConnection);
         m_watches.push_back(std::move(watch));
@@ -96,8 +101,8 @@ bool LatencyProbe::allArrived() const
 // A frame whose synchronisation began after the last picture had arrived carries it.
 void LatencyProbe::synchronizing()
 {
-    if (!m_syncedAfterAll && allArrived())
-        m_syncedAfterAll = true;
+    if (m_drawnAt == 0)
+        m_syncedAfterAll = allArrived();
 }
 
 void LatencyProbe::swapped()

@@ -12,7 +12,8 @@
 //   stream switch: the pane's main/sub button to the first picture of the other stream,
 //     and the same by a pause and a play, which lets the recorder's login go between;
 //   tour: the tick to every pane of the new screen showing its new channel (floor: the
-//     slowest of the screen's channels as measured alone);
+//     slowest of the screen's channels as measured alone); ticks to a screen with no
+//     playing camera are not counted;
 //   restored view: opening the live page with 16 panes restored to all 16 showing.
 //
 //   bench_latency [tries, 50]
@@ -182,11 +183,18 @@ public:
         for (int i = 0; i < m_tries; ++i) {
             LivePageHost::waitFor(kRestMs);
             const int filled = m_host.call("nextTourScreen").toInt();
+            // Nothing is awaited until the panes have let their previous cameras go:
+            // their pictures keep coming until the answer for the new screen.
             m_probe->arm(sinks.mid(0, filled));
+            m_probe->expectOnly({});
             m_host.call("tourTick");
             while (m_host.call("tourBusy").toBool())
                 LivePageHost::waitFor(1);
             const QList<int> panes = playingPanes(filled);
+            // A screen of recorders that are offline or refuse the login has nothing to
+            // show: no wait to time.
+            if (panes.isEmpty())
+                continue;
             m_probe->expectOnly(sinksOf(sinks, panes));
             awaitDrawn(row);
             noteFloor(row, screenFloorMs(panes));
