@@ -71,6 +71,79 @@ FluWindow {
         loader.item.wall.toggleSingle(0)
     }
 
+    // The live list's rows of recorder `nvrId`.
+    function channelRows(nvrId) {
+        return loader.item.query.rows.filter(row => row.nvrId === nvrId)
+    }
+
+    // What a double click on that list's row does, the first pane selected.
+    function doubleClickChannel(nvrId, index, mainStream) {
+        const wall = loader.item.wall
+        wall.isMainStream = mainStream
+        wall.nSelGrid = 0
+        wall.playChannel(window.channelRows(nvrId)[index])
+        return true
+    }
+
+    function paneSink(index) {
+        return loader.item.wall.pane(index).player.videoSink
+    }
+
+    function pageShown(name) {
+        window.showPage(name)
+        return true
+    }
+
+    function paneCount() {
+        return loader.item && loader.item.wall ? loader.item.wall.paneCount : 0
+    }
+
+    // Pane `index`'s camera.
+    function paneCamera(index) {
+        const pane = loader.item.wall.pane(index)
+        return { nvrId: pane._nvrid, channel: pane._channel, playing: pane.isPlaying }
+    }
+
+    // The tour with `panes` panes on its first screen, moving on only when told.
+    function startTour(panes) {
+        const page = loader.item
+        page.wall.setPaneCount(panes)
+        page.loopInterval = 3600
+        page.startLoop()
+        return true
+    }
+
+    function tourBusy() {
+        return loader.item.isLoading
+    }
+
+    // How many panes the tour's next screen fills.
+    function nextTourScreen() {
+        const page = loader.item
+        const next = page.currentPage + 1 > page.totalPages ? 1 : page.currentPage + 1
+        return Math.min(page.pageSize, page.totalChannels - (next - 1) * page.pageSize)
+    }
+
+    function tourTick() {
+        loader.item.switchScreen()
+        return true
+    }
+
+    // The other stream by a stop and a start, as a pane paused and played again does.
+    function restartOnOtherStream(index) {
+        const pane = loader.item.wall.pane(index)
+        pane.isMainStream = !pane.isMainStream
+        pane.pause()
+        pane.restart()
+        return true
+    }
+
+    // The pane's own "stream" action, as its button gives it.
+    function switchStream(index) {
+        loader.item.wall.pane(index).chrome.allActions.find(action => action.name === "stream").triggered()
+        return true
+    }
+
     width: 1920
     height: 1080
     title: "LivePageHost"
@@ -128,12 +201,12 @@ LivePageHost::~LivePageHost()
     m_sim.waitForFinished(5000);
 }
 
-QString LivePageHost::start()
+QString LivePageHost::start(const QStringList &simArguments)
 {
     Talvenix::VendorLibrary::setDirectory(QStringLiteral(NORVALE_BIN_DIR));
     m_sim.setProcessChannelMode(QProcess::SeparateChannels);
     m_sim.start(QStringLiteral(NORVALE_SIM_PATH),
-                {"--data", m_data.path(), "--fresh", "--api-port", "0", "--voice-port", "0"});
+                QStringList{"--data", m_data.path(), "--fresh", "--api-port", "0", "--voice-port", "0"} + simArguments);
     const QString baseUrl = SimClient::waitForBaseUrl(m_sim);
     m_network = std::make_unique<QNetworkAccessManager>();
     const QJsonObject user = baseUrl.isEmpty() ? QJsonObject() : SimClient::login(*m_network, baseUrl, "admin");
@@ -202,6 +275,24 @@ void LivePageHost::stopAll()
 void LivePageHost::showFirstAlone()
 {
     QMetaObject::invokeMethod(m_window, "showFirstAlone");
+}
+
+QVariant LivePageHost::call(const char *function, const QVariantList &arguments)
+{
+    QVariant result;
+    const QVariantList given = arguments + QVariantList(3 - qMin(3, int(arguments.size())));
+    const auto argument = [&](int index) { return Q_ARG(QVariant, given.at(index)); };
+    switch (arguments.size()) {
+    case 0: QMetaObject::invokeMethod(m_window, function, Q_RETURN_ARG(QVariant, result)); break;
+    case 1: QMetaObject::invokeMethod(m_window, function, Q_RETURN_ARG(QVariant, result), argument(0)); break;
+    case 2:
+        QMetaObject::invokeMethod(m_window, function, Q_RETURN_ARG(QVariant, result), argument(0), argument(1));
+        break;
+    default:
+        QMetaObject::invokeMethod(m_window, function, Q_RETURN_ARG(QVariant, result), argument(0), argument(1),
+                                  argument(2));
+    }
+    return result;
 }
 
 QList<Talvenix::LiveChannelPlayer *> LivePageHost::players() const

@@ -31,8 +31,9 @@ public:
     LivePageHost();
     ~LivePageHost();
 
-    // Starts norvale-sim, logs in and loads the window; the reason when that failed.
-    QString start();
+    // Starts norvale-sim (with `simArguments` besides its own), logs in and loads the
+    // window; the reason when that failed.
+    QString start(const QStringList &simArguments = {});
     QQuickWindow *window() const { return m_window; }
     // start(), the window shown or not, and the live page with its rows; the reason when
     // one of them failed.
@@ -48,6 +49,8 @@ public:
     QSize playRows(const QVariantList &rows, bool mainStream);
     void stopAll();
     void showFirstAlone();
+    // A function of the window's document, with up to three arguments.
+    QVariant call(const char *function, const QVariantList &arguments = {});
 
     // The live players of the panes now on the page.
     QList<Talvenix::LiveChannelPlayer *> players() const;

@@ -63,7 +63,9 @@ std::map<QString, NorvaleSim::RecorderConfig> RecorderFarm::configs(const QList<
 QStringList RecorderFarm::start(BackendService &backend, QStringList *failures)
 {
     QStringList served;
-    for (const auto &[id, config] : configs(backend.devices())) {
+    for (auto [id, config] : configs(backend.devices())) {
+        config.mainStream.keyFrameSeconds = m_keyFrameSeconds;
+        config.subStream.keyFrameSeconds = m_keyFrameSeconds;
         auto recorder = std::make_unique<NorvaleSim::Recorder>(config);
         if (!recorder->start()) {
             failures->append(QStringLiteral("%1 (%2:%3)").arg(id, QString::fromStdString(config.address)).arg(config.port));

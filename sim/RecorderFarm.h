@@ -27,6 +27,9 @@ public:
     // listen (its address taken) is named in `failures` by id, address and port, and left
     // out; the others still start.
     QStringList start(BackendService &backend, QStringList *failures);
+    // Key pictures every `seconds` only, a new viewer waiting for the next (see
+    // NorvaleSim::StreamFormat); for recorders started afterwards.
+    void setKeyFrameSeconds(int seconds) { m_keyFrameSeconds = seconds; }
     // Every device the farm would serve but does not, `served` aside, is marked silent
     // with the backend: the program reads it offline, never online.
     static void silenceUnserved(BackendService &backend, const QStringList &served);
@@ -57,4 +60,5 @@ private:
     std::map<QString, std::unique_ptr<NorvaleSim::Recorder>> m_recorders;
     QStringList m_stopped;
     QStringList m_stalled;
+    int m_keyFrameSeconds = 0;
 };

@@ -84,8 +84,13 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
                                            QStringLiteral("Starts with this recorder of the farm stalled: it accepts "
                                                           "connections and answers nothing. Repeatable."),
                                            QStringLiteral("id"));
+    const QCommandLineOption keyFrames(QStringLiteral("key-frame-wait"),
+                                       QStringLiteral("The farm's recorders send key pictures only every <seconds> "
+                                                      "seconds, and a new viewer waits for the next (without it, "
+                                                      "each viewer starts at a key picture of its own)."),
+                                       QStringLiteral("seconds"));
     parser.addOptions({data, host, apiPort, voicePort, fresh, settings, control, farmNet, noFarm, apiFault, voiceFault,
-                       stopRecorder, stallRecorder});
+                       stopRecorder, stallRecorder, keyFrames});
 
     if (!parser.parse(arguments)) {
         *error = parser.errorText() + '\n' + parser.helpText();
@@ -125,6 +130,14 @@ bool SimOptions::parse(const QStringList &arguments, QString *error)
     farm = !parser.isSet(noFarm);
     stoppedRecorders = parser.values(stopRecorder);
     stalledRecorders = parser.values(stallRecorder);
+    if (parser.isSet(keyFrames)) {
+        bool number = false;
+        keyFrameSeconds = parser.value(keyFrames).toInt(&number);
+        if (!number || keyFrameSeconds < 1 || keyFrameSeconds > 60) {
+            *error = QStringLiteral("not a number of seconds from 1 to 60: %1").arg(parser.value(keyFrames));
+            return false;
+        }
+    }
     return parseFaults(parser.values(apiFault), parser.value(voiceFault), error);
 }
 

@@ -30,6 +30,7 @@ struct SimOptions
     bool voiceClosesSilently = false;
     QStringList stoppedRecorders; // brought up, then stopped at once
     QStringList stalledRecorders; // brought up, then stalled at once
+    int keyFrameSeconds = 0;      // see NorvaleSim::StreamFormat
 
     bool helpRequested = false; // the help text is in `error` then, and nothing else is parsed
 

@@ -65,6 +65,7 @@ bool SimPlatform::startFarm(const SimOptions &options)
     m_rtspFailures.clear();
     m_farmRuns = options.farm;
     QStringList served;
+    m_farm.setKeyFrameSeconds(options.keyFrameSeconds);
     if (m_farmRuns)
         served = m_farm.start(m_backend, &m_farmFailures) + m_rtsp.start(m_backend.devices(), &m_rtspFailures);
     else

@@ -3,6 +3,7 @@
 #include "G711.h"
 #include "Wire.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,7 +21,17 @@ LiveSource::LiveSource(int channelIndex, const std::string &name, const StreamFo
 void LiveSource::requestKeyFrame()
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    m_keyRequested = true;
+    m_keyRequested = !regularKeyFrames();
+}
+
+bool LiveSource::regularKeyFrames() const
+{
+    return m_format.keyFrameSeconds > 0;
+}
+
+bool LiveSource::keyFrameDue(uint64_t index) const
+{
+    return index % static_cast<uint64_t>(std::max(1, m_format.fps) * m_format.keyFrameSeconds) == 0;
 }
 
 std::shared_ptr<const EncodedFrame> LiveSource::frameAt(uint64_t index)
@@ -34,7 +45,9 @@ std::shared_ptr<const EncodedFrame> LiveSource::frameAt(uint64_t index)
                 return frame;
         return nullptr;
     }
-    if (!m_recent.empty() && index > m_recent.back()->index + 1)
+    if (regularKeyFrames())
+        m_keyRequested = keyFrameDue(index);
+    else if (!m_recent.empty() && index > m_recent.back()->index + 1)
         m_keyRequested = true; // frames were skipped: nobody could decode a P picture now
     return encode(index);
 }
@@ -52,6 +65,9 @@ std::shared_ptr<const EncodedFrame> LiveSource::encode(uint64_t index)
     frame->index = index;
     if (!m_encoder.encode(m_keyRequested, frame->bytes, frame->key))
         return nullptr;
+    // The encoder's very first picture is a key picture too; a camera that has run for a
+    // while has its key pictures at their times only, and a viewer waits for one of those.
+    frame->key = frame->key && (!regularKeyFrames() || keyFrameDue(index));
     if (frame->key)
         m_keyRequested = false;
     m_recent.push_back(frame);

@@ -28,10 +28,13 @@ public:
     const StreamFormat &format() const { return m_format; }
     // Null when the encoder cannot run or the frame is older than what is kept.
     std::shared_ptr<const EncodedFrame> frameAt(uint64_t index);
-    // The next frame encoded is an IDR picture (a viewer joins or has skipped frames).
+    // The next frame encoded is an IDR picture (a viewer joins or has skipped frames),
+    // unless key pictures come at regular times only.
     void requestKeyFrame();
 
 private:
+    bool regularKeyFrames() const;
+    bool keyFrameDue(uint64_t index) const;
     std::shared_ptr<const EncodedFrame> encode(uint64_t index);
 
     const StreamFormat m_format;

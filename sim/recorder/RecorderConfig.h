@@ -15,6 +15,10 @@ struct StreamFormat
     int height = 0;
     int fps = 25;
     int bitRate = 500000; // bits per second, held to by the encoder as a camera does
+    // 0: a key picture every second and one for each viewer that joins, so that it starts
+    // at once. N: key pictures only every N seconds of the wall clock, as many cameras send
+    // them, and a viewer that joins waits for the next.
+    int keyFrameSeconds = 0;
 };
 
 struct Recording

@@ -1,5 +1,7 @@
 #include "VideoEncoder.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/opt.h>
@@ -18,7 +20,7 @@ VideoEncoder::VideoEncoder(const StreamFormat &format)
     m_context->time_base = AVRational { 1, format.fps };
     m_context->framerate = AVRational { format.fps, 1 };
     m_context->pix_fmt = AV_PIX_FMT_YUV420P;
-    m_context->gop_size = format.fps;
+    m_context->gop_size = format.fps * std::max(1, format.keyFrameSeconds);
     m_context->max_b_frames = 0;
     m_context->thread_count = 1;
     m_context->bit_rate = format.bitRate;

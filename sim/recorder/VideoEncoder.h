@@ -1,7 +1,7 @@
 // H.264 through libavcodec's libx264 encoder, shaped like a camera's stream: High profile
 // with CABAC and deblocking, held to the format's bit rate (at most a second's worth
 // buffered); no latency, no B pictures, one thread, an IDR picture (with its parameter
-// sets) every second or on demand.
+// sets) on demand and at least as often as the format's key pictures are due.
 #pragma once
 
 #include "RecorderConfig.h"

@@ -9,6 +9,9 @@ namespace Talvenix {
 namespace {
 constexpr DWORD kRawStream = 0;
 constexpr DWORD kCallbackFlags = 15;
+// The stream handle of a channel that closed: no stream of an opening that was given up
+// is taken on after that.
+constexpr LLONG kClosed = -1;
 } // namespace
 
 struct LiveCallbacksDH
@@ -16,7 +19,7 @@ struct LiveCallbacksDH
     static void onStreamData(LLONG realHandle, DWORD type, BYTE *buffer, DWORD size, LLONG, LDWORD user)
     {
         auto *channel = reinterpret_cast<LiveChannel_DH *>(user);
-        if (channel && realHandle == channel->m_realHandle && type == kRawStream)
+        if (channel && type == kRawStream && channel->ownsStream(realHandle))
             channel->takeData(buffer, size);
     }
 
@@ -52,19 +55,26 @@ void LiveChannel_DH::openRealPlay()
 }
 
 // Dahua streams are asked for by channel only; the main/sub choice does not apply. The
-// data callback is set once the handle is here, so the opening needs no share of the
-// channel.
+// recorder sends its first key picture as soon as the stream is open, and the library
+// drops what comes before a data callback is set: so the opening sets it at once, rather
+// than after its result has crossed to this thread, which would leave the picture waiting
+// for the next key picture, a second or more later.
 void LiveChannel_DH::startOpening(bool reopening)
 {
     const LLONG login = m_loginHandle;
     const int channel = qMax(0, m_camera.channel);
+    const LDWORD user = reinterpret_cast<LDWORD>(this);
+    m_realHandle = 0;
     // The opening holds the channel, and with it its share of the session, until a stream
-    // that opens late is stopped: the session's logout must not stop it meanwhile.
+    // that opens late is stopped: the session's logout must not stop it meanwhile, and its
+    // data callbacks find the channel whole.
     m_opening = Opening::start(
         this, weak_from_this().lock(),
-        [login, channel] {
+        [login, channel, user] {
             const DHNetSdk &sdk = DHNetSdk::instance();
             const LLONG handle = sdk.realPlay(login, channel, nullptr, 0);
+            if (handle != 0)
+                sdk.setRealDataCallBack(handle, LiveCallbacksDH::onStreamData, user, kCallbackFlags);
             return Opened{handle, handle == 0 ? int(sdk.lastError() & 0x7FFFFFFF) : 0};
         },
         [](const Opened &opened) {
@@ -111,23 +121,33 @@ void LiveChannel_DH::attachStream(LLONG handle)
 {
     m_streamLogin = m_loginHandle;
     m_realHandle = handle;
-    DHNetSdk::instance().setRealDataCallBack(handle, LiveCallbacksDH::onStreamData, reinterpret_cast<LDWORD>(this),
-                                             kCallbackFlags);
+}
+
+// On the dhnetsdk thread: the stream of the opening on its way is taken on with its first
+// data, before its handle has reached this channel's thread; none after the channel closed.
+bool LiveChannel_DH::ownsStream(LLONG realHandle)
+{
+    int64_t expected = 0;
+    return realHandle > 0
+           && (m_realHandle == realHandle || m_realHandle.compare_exchange_strong(expected, realHandle));
 }
 
 // The stream ends first, so no data is fed to a port that is being released; both
-// library calls return only once their callbacks have finished.
+// library calls return only once their callbacks have finished. A stream still on its way
+// belongs to its opening, which stops it; until then its callbacks may still feed the
+// decoder, which therefore stays open until the channel ends, after that stop.
 void LiveChannel_DH::closeStream()
 {
     m_recovery.stopWatching();
-    if (const auto opening = std::exchange(m_opening, nullptr))
+    const auto opening = std::exchange(m_opening, nullptr);
+    if (opening)
         opening->abandon();
     // A login the session has left (logged in again meanwhile) took its streams with it,
     // and their handle numbers may serve a stranger's stream by now: not stopped here.
     const bool loginLeft = m_device && m_device->lUserID != m_streamLogin;
-    if (const LLONG handle = m_realHandle.exchange(0); handle != 0 && !loginLeft)
+    if (const LLONG handle = m_realHandle.exchange(kClosed); handle > 0 && !loginLeft && !opening)
         DHNetSdk::instance().stopRealPlay(handle);
-    if (m_decoder.isOpen()) {
+    if (!opening && m_decoder.isOpen()) {
         silence();
         m_decoder.close();
     }

@@ -48,6 +48,7 @@ private:
     void reportFailure(int code);
     void takeData(BYTE *buffer, DWORD size);
     void attachStream(LLONG handle);
+    bool ownsStream(LLONG realHandle);
     void closeStream();
     bool silence();
     void streamBroken();

@@ -78,6 +78,34 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
     }
 
+    // A pane that turns to another camera shows nothing of the previous one from that
+    // moment on, not even pictures the old stream had already decoded or queued: first
+    // its empty waiting state, then the new camera's pictures. The GUI thread is kept busy
+    // before each switch, so that the old stream's pictures wait in every queue.
+    void switchingCameraNeverShowsThePreviousPicture_data() { addVendors(true); }
+    void switchingCameraNeverShowsThePreviousPicture()
+    {
+        QFETCH(int, vendor);
+        QVideoSink sink;
+        LiveChannelPlayer player;
+        player.setVideoSink(&sink);
+        ColourTally tally(&sink, {m_recorder->channelColour(1), m_recorder->channelColour(2)});
+        start(player, vendor, "admin123", 1);
+        for (int round = 0; round < 8; ++round) {
+            const int previous = round % 2;
+            const int next = 1 - previous;
+            QTRY_VERIFY_WITH_TIMEOUT(tally.count(previous) >= 3, 20000);
+            QThread::msleep(150);
+            start(player, vendor, "admin123", next + 1);
+            QVERIFY2(!sink.videoFrame().isValid(), "the waiting state shows at once");
+            tally.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(tally.count(next) >= 3, 20000);
+            QCOMPARE(tally.count(previous), 0);
+        }
+        player.close();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
+    }
+
     void failuresAreShown_data()
     {
         QTest::addColumn<int>("vendor");

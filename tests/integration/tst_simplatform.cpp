@@ -325,6 +325,9 @@ void tst_SimPlatform::refusedArguments_data()
     QTest::newRow("silent without seconds") << QStringList{"--api-fault", "/device/page=silent"} << 2 << "needs its seconds";
     QTest::newRow("unknown voice fault") << QStringList{"--voice-fault", "shout"} << 2 << "unknown voice fault";
     QTest::newRow("control port not a number") << QStringList{"--control-port", "x"} << 2 << "not a port";
+    QTest::newRow("help names the key picture wait") << QStringList{"--help"} << 0 << "--key-frame-wait";
+    QTest::newRow("key picture wait not a number") << QStringList{"--key-frame-wait", "soon"} << 2 << "not a number of seconds";
+    QTest::newRow("key picture wait of none") << QStringList{"--key-frame-wait", "0"} << 2 << "not a number of seconds";
     QTest::newRow("stopping a recorder without a farm") << QStringList{"--no-farm", "--stop-recorder", "N001",
                                                                        "--api-port", "0", "--voice-port", "0"}
                                                         << 1 << "no recorder N001 in the farm";

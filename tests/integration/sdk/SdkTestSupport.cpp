@@ -279,14 +279,51 @@ PictureSample sampleBackground(QVideoFrame frame)
     return s;
 }
 
+bool looksLike(const PictureSample &sample, const NorvaleSim::Colour &colour)
+{
+    return qAbs(sample.y - colour.y) <= 8 && qAbs(sample.u - colour.u) <= 8 && qAbs(sample.v - colour.v) <= 8;
+}
+
 bool showsColour(const PictureSample &sample, const NorvaleSim::Colour &colour)
 {
-    const bool near = qAbs(sample.y - colour.y) <= 8 && qAbs(sample.u - colour.u) <= 8
-        && qAbs(sample.v - colour.v) <= 8;
+    const bool near = looksLike(sample, colour);
     if (!near)
         qWarning("picture shows Y %d U %d V %d, expected Y %d U %d V %d", sample.y, sample.u, sample.v, colour.y,
                  colour.u, colour.v);
     return near;
+}
+
+ColourTally::ColourTally(QVideoSink *sink, std::vector<NorvaleSim::Colour> colours)
+    : m_colours(std::move(colours))
+    , m_counts(m_colours.size(), 0)
+{
+    QObject::connect(
+        sink, &QVideoSink::videoFrameChanged, sink, [this](const QVideoFrame &frame) { take(frame); },
+        Qt::DirectConnection);
+}
+
+int ColourTally::count(size_t index)
+{
+    std::lock_guard lock(m_lock);
+    return m_counts.at(index);
+}
+
+void ColourTally::reset()
+{
+    std::lock_guard lock(m_lock);
+    std::fill(m_counts.begin(), m_counts.end(), 0);
+}
+
+void ColourTally::take(const QVideoFrame &frame)
+{
+    if (!frame.isValid())
+        return;
+    const PictureSample sample = sampleBackground(frame);
+    std::lock_guard lock(m_lock);
+    for (size_t i = 0; i < m_colours.size(); ++i) {
+        if (looksLike(sample, m_colours[i]))
+            ++m_counts[i];
+    }
 }
 
 int playingSoundStreams()

@@ -202,6 +202,27 @@ struct PictureSample
 PictureSample sampleBackground(QVideoFrame frame);
 bool showsColour(const PictureSample &sample, const NorvaleSim::Colour &colour);
 
+// Whether a sample is near a colour, quietly.
+bool looksLike(const PictureSample &sample, const NorvaleSim::Colour &colour);
+
+// Counts the pictures a sink receives by the colour they show, from whatever thread
+// sets them.
+class ColourTally
+{
+public:
+    ColourTally(QVideoSink *sink, std::vector<NorvaleSim::Colour> colours);
+    // Pictures of colours[index] since the last reset.
+    int count(size_t index);
+    void reset();
+
+private:
+    void take(const QVideoFrame &frame);
+
+    const std::vector<NorvaleSim::Colour> m_colours;
+    std::mutex m_lock;
+    std::vector<int> m_counts;
+};
+
 // Sound streams the sound server plays for this process (other tests may play at once).
 int playingSoundStreams();
 // Counting asks pactl, in a forked child, which the thread sanitizer's runtime does not
