@@ -62,6 +62,12 @@ Item {
             window.showInfo(text, duration)
     }
 
+    function error(text) {
+        const window = control.Window.window
+        if (window && typeof window.showError === "function")
+            window.showError(text, 6000)
+    }
+
     // Commands run after the click handler has returned.
     function later(command) {
         Qt.callLater(command)
