@@ -2,7 +2,7 @@ import QtQuick
 import FluentUI
 
 // Over a pane that records: a red dot and how long the recording runs, at the top right,
-// away from the clock cameras burn into the top left, and below the title bar.
+// away from the clock cameras burn into the top left, and below the title.
 Rectangle {
     id: control
 

@@ -247,7 +247,7 @@ Rectangle {
         objectName: "recordBadge"
         anchors.right: parent.right
         anchors.rightMargin: 6
-        y: chrome.titleBarShown ? 40 : 6
+        y: chrome.freeTop
         visible: player.recording
         seconds: player.recordedSeconds
     }
