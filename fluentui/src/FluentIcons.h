@@ -39,6 +39,8 @@ enum Icon {
     Play = 0xe037,
     Pause = 0xe034,
     Stop = 0xe047,
+    Record = 0xe061,
+    Download = 0xe2c4,
     Sync = 0xe627,
     Microphone = 0xe029,
     Delete = 0xe872,

@@ -24,6 +24,9 @@ Item {
     readonly property var shownActions: control.allActions.filter(action => action.available)
     readonly property bool toolBarShown: toolBar.shown || compactBar.shown
     readonly property bool titleBarShown: titleBar.shown
+    // Where the picture's top is free of the bars and the small pane's title.
+    readonly property real freeTop: titleBar.shown ? titleBar.height + 4
+                                                   : compactTitle.visible ? compactTitle.y + compactTitle.height + 4 : 6
     readonly property bool statusShown: status.visible
     readonly property string statusText: status.visible ? status.text : ""
     // Below this size the full bars do not fit: the compact bar stands in for them.
@@ -60,6 +63,12 @@ Item {
         const window = control.Window.window
         if (window && typeof window.showInfo === "function")
             window.showInfo(text, duration)
+    }
+
+    function error(text) {
+        const window = control.Window.window
+        if (window && typeof window.showError === "function")
+            window.showError(text, 6000)
     }
 
     // Commands run after the click handler has returned.

@@ -36,6 +36,7 @@ Rectangle {
     readonly property alias player: player
     readonly property alias timeline: timeline
     readonly property alias recordings: recordings
+    readonly property alias downloadDialog: downloadDialog
     readonly property bool toolBarShown: chrome.toolBarShown
     readonly property bool titleBarShown: chrome.titleBarShown
     readonly property string statusText: chrome.statusText
@@ -99,6 +100,19 @@ Rectangle {
         control.isPlaybackStarted = true
         if (control.isPlaying)
             progressTimer.restart()
+    }
+
+    // "下载": a range of the shown day's recordings saved as MP4, the shown hour at first.
+    function openDownload() {
+        if (control._cameraid === "") {
+            chrome.info(qsTr("未选择摄像头，无法下载"))
+            return
+        }
+        downloadDialog.camera = [control._nvrid, control._cameraid, control._devicetype, control._ip, control._port,
+                                 control._username, control._pwd, control._channel]
+        downloadDialog.day = control.selectedDate
+        downloadDialog.cameraName = control._channelName
+        downloadDialog.openAt(control.timeSliderValue)
     }
 
     function pause() {
@@ -408,6 +422,14 @@ Rectangle {
                 },
 
                 PaneAction {
+                    name: "download"
+                    rank: 42
+                    icon: FluentIcons.Download
+                    text: qsTr("下载")
+                    onTriggered: control.openDownload()
+                },
+
+                PaneAction {
                     name: "screenshot"
                     rank: 40
                     icon: FluentIcons.Screenshot
@@ -452,6 +474,10 @@ Rectangle {
         id: recordings
 
         onChanged: internal.recordingsChanged()
+    }
+
+    RecordingDownloadDialog {
+        id: downloadDialog
     }
 
     PlaybackTimeline {

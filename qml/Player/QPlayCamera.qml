@@ -33,6 +33,7 @@ Rectangle {
     readonly property bool toolBarShown: chrome.toolBarShown
     readonly property bool titleBarShown: chrome.titleBarShown
     readonly property string statusText: chrome.statusText
+    readonly property bool isRecording: player.recording
     readonly property bool roomForBars: chrome.roomForBars
     readonly property alias chrome: chrome
     // What the context menu of the pane offers while it is free (see PaneChrome).
@@ -119,6 +120,16 @@ Rectangle {
     function ptzCruise(cruiseIndex, action) {
         if (control.isPlaying)
             player.ptzCruise(cruiseIndex, action)
+    }
+
+    // Starts or ends the recording of what the pane receives.
+    function switchRecording() {
+        if (player.recording) {
+            player.stopRecording()
+            return
+        }
+        const started = control.isPlaying && player.startRecording(control._channelName)
+        chrome.info(started ? qsTr("开始录像") : qsTr("未在播放状态，无法录像"))
     }
 
     function takeScreenshot() {
@@ -238,6 +249,17 @@ Rectangle {
         subStreamAddress: control._subStreamAddress
         onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg)
         onErrorMessage: msg => control.errHandle(msg)
+        onRecordingSaved: path => chrome.info(qsTr("录像已保存: ") + path, 4000)
+        onRecordingFailed: msg => chrome.error(msg)
+    }
+
+    PaneRecordBadge {
+        objectName: "recordBadge"
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        y: chrome.freeTop
+        visible: player.recording
+        seconds: player.recordedSeconds
     }
 
     LatestRequest {
@@ -308,6 +330,17 @@ Rectangle {
                 text: qsTr("截图")
                 shortcut: "Ctrl+S"
                 onTriggered: control.takeScreenshot()
+            },
+
+            PaneAction {
+                name: "record"
+                rank: 45
+                icon: player.recording ? FluentIcons.Stop : FluentIcons.Record
+                text: player.recording ? qsTr("停止录像") : qsTr("录像")
+                hasState: true
+                on: player.recording
+                stateText: qsTr("录像")
+                onTriggered: control.switchRecording()
             },
 
             PaneAction {

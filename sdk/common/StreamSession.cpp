@@ -50,7 +50,8 @@ std::string StreamSession::open()
         return "timeout";
     if (read != ReadResult::Ok || reply.type != PacketType::Reply)
         return "unreachable";
-    return field(parseFields(reply.payload), "result", "refused");
+    m_reply = parseFields(reply.payload);
+    return field(m_reply, "result", "refused");
 }
 
 void StreamSession::start(bool reconnect, int reconnectIntervalMs, int stallTimeoutMs)

@@ -43,6 +43,8 @@ public:
     void stop();
 
     long long lastTimeMs() const { return m_lastTime.load(); }
+    // The recorder's reply to the request, once open() has read it.
+    const NorvaleWire::Fields &reply() const { return m_reply; }
     bool ended() const { return m_ended.load(); }
     bool hasData() const { return m_hasData.load(); }
 
@@ -64,6 +66,7 @@ private:
     std::mutex m_sinkLock;
     DataSink m_dataSink;
     EventSink m_eventSink;
+    NorvaleWire::Fields m_reply;
     std::vector<uint8_t> m_header;
     bool m_headerDelivered = false;
     std::atomic<long long> m_lastTime { 0 };

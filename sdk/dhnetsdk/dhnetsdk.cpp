@@ -2,6 +2,7 @@
 // recorders, reached by ordinal through CLIENT_GetProcByOrdinal.
 #include "dhnetsdk.h"
 
+#include "Download.h"
 #include "Playback.h"
 #include "RecorderRequests.h"
 #include "TimeRecords.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr long long FirstLogin = 0x10001;
 constexpr long long FirstStream = 0x20001;
+constexpr long long FirstDownload = 0x30001;
 constexpr int MaxChannel = 1024;
 
 struct Login
@@ -37,6 +39,7 @@ struct Library
     ErrorSlot error;
     HandleTable<Login> logins { FirstLogin };
     HandleTable<Stream> streams { FirstStream };
+    HandleTable<Download> downloads { FirstDownload };
     std::atomic<int> connectTimeoutMs { 5000 };
     std::mutex disconnectLock;
     fDisConnect disconnectCallback = nullptr;
@@ -78,7 +81,8 @@ DWORD errorFor(const std::string &result)
         { "locked", DH_NET_LOGIN_ERROR_LOCKED },         { "too-many", DH_NET_LOGIN_ERROR_MAXCONNECT },
         { "no-channel", DH_NET_OPEN_CHANNEL_ERROR },     { "refused", DH_NET_OPEN_CHANNEL_ERROR },
         { "no-recordings", DH_NET_NO_RECORD_FOUND },     { "bad-token", DH_NET_INVALID_HANDLE },
-        { "bad-range", DH_NET_ILLEGAL_PARAM },
+        { "bad-range", DH_NET_ILLEGAL_PARAM },       { "too-long", DH_NET_ILLEGAL_PARAM },
+        { "file", DH_NET_OPEN_FILE_ERROR },
     };
     const auto it = numbers.find(result);
     return it == numbers.end() ? static_cast<DWORD>(DH_NET_ERROR_NETWORK) : it->second;
@@ -166,6 +170,8 @@ void cleanup()
 {
     if (library().initCount <= 0 || --library().initCount > 0)
         return;
+    for (const auto &download : library().downloads.takeIf([](const Download &) { return true; }))
+        download->stop();
     for (const auto &found : library().streams.takeIf([](const Stream &) { return true; }))
         found->session->stop();
     for (const auto &entry : library().logins.takeIf([](const Login &) { return true; }))
@@ -453,6 +459,45 @@ void fillFound(int channel, const RecordingSpan &recording, NET_RECORDFILE_INFO 
 }
 
 // Ordinal 48: waits for the recorder at most waittime ms, connecting included.
+// Ordinal 60.
+LLONG downloadByTime(LLONG lLoginID, int nChannelId, int, NET_TIME *tmStart, NET_TIME *tmEnd, char *sSavedFileName,
+                     fTimeDownLoadPosCallBack cbTimeDownLoadPos, LDWORD dwUserData)
+{
+    if (!initialised())
+        return 0;
+    const auto entry = library().logins.get(lLoginID);
+    if (!entry)
+        return failHandle(DH_NET_INVALID_HANDLE);
+    if (!tmStart || !tmEnd || !sSavedFileName || nChannelId < 0 || nChannelId > MaxChannel || !isValidTime(*tmStart)
+        || !isValidTime(*tmEnd) || secondsOf(*tmEnd) <= secondsOf(*tmStart))
+        return failHandle(DH_NET_ILLEGAL_PARAM);
+    auto download = std::make_shared<Download>(entry->address, entry->token, nChannelId, secondsOf(*tmStart),
+                                               secondsOf(*tmEnd), sSavedFileName, library().threads);
+    const std::string result = download->open();
+    if (result != "ok")
+        return failHandle(errorFor(result));
+    const long long handle = library().downloads.add(download);
+    download->start([handle, cbTimeDownLoadPos, dwUserData](int percent, Download::State state) {
+        if (!cbTimeDownLoadPos)
+            return;
+        const DWORD position = state == Download::State::Done     ? DH_DOWNLOAD_END
+                               : state == Download::State::Failed ? DH_DOWNLOAD_FAILED
+                                                                  : static_cast<DWORD>(percent);
+        cbTimeDownLoadPos(handle, 100, position, 0, NET_RECORDFILE_INFO {}, dwUserData);
+    });
+    return handle;
+}
+
+// Ordinal 61.
+BOOL stopDownload(LLONG lFileHandle)
+{
+    const auto download = library().downloads.take(lFileHandle);
+    if (!download)
+        return fail(DH_NET_INVALID_HANDLE);
+    download->stop();
+    return 1;
+}
+
 BOOL queryRecordFile(LLONG lLoginID, int nChannelId, int, NET_TIME *tmStart, NET_TIME *tmEnd, char *,
                      NET_RECORDFILE_INFO *nriFileinfo, int maxlen, int *filecount, int waittime, BOOL)
 {
@@ -498,6 +543,8 @@ const std::map<unsigned, void *> &ordinals()
         { DH_ORD_SLOW_PLAYBACK, reinterpret_cast<void *>(&slowPlayBack) },
         { DH_ORD_PLAYBACK_OSD_TIME, reinterpret_cast<void *>(&playBackOsdTime) },
         { DH_ORD_QUERY_RECORD_FILE, reinterpret_cast<void *>(&queryRecordFile) },
+        { DH_ORD_DOWNLOAD_BY_TIME, reinterpret_cast<void *>(&downloadByTime) },
+        { DH_ORD_STOP_DOWNLOAD, reinterpret_cast<void *>(&stopDownload) },
         { DH_ORD_REALPLAY, reinterpret_cast<void *>(&realPlay) },
         { DH_ORD_STOP_REALPLAY, reinterpret_cast<void *>(&stopRealPlay) },
         { DH_ORD_GET_LAST_ERROR, reinterpret_cast<void *>(&lastError) },

@@ -2,6 +2,7 @@
 // recorders.
 #include "hcnetsdk.h"
 
+#include "Download.h"
 #include "Playback.h"
 #include "RecorderRequests.h"
 #include "TimeRecords.h"
@@ -45,6 +46,7 @@ struct Stream
     long long login = -1;
     std::shared_ptr<StreamSession> session;
     std::unique_ptr<Playback> playback; // null for a live stream
+    std::shared_ptr<Download> download; // a download's own, with no session here
     std::mutex lock;
     bool started = false;
     PLAYDATACALLBACK callback = nullptr;
@@ -114,7 +116,7 @@ DWORD errorFor(const std::string &result)
         { "locked", NET_DVR_USER_LOCKED },               { "too-many", NET_DVR_USER_EXHAUSTED },
         { "no-channel", NET_DVR_CHANNEL_ERROR },         { "refused", NET_DVR_DVR_BUSY },
         { "no-recordings", NET_DVR_NO_RECORDINGS },      { "bad-token", NET_DVR_USERNOTEXIST },
-        { "bad-range", NET_DVR_PARAMETER_ERROR },
+        { "bad-range", NET_DVR_PARAMETER_ERROR },        { "too-long", NET_DVR_PARAMETER_ERROR },
     };
     const auto it = codes.find(result);
     return it == codes.end() ? static_cast<DWORD>(NET_DVR_NETWORK_ERRORDATA) : it->second;
@@ -185,9 +187,17 @@ std::shared_ptr<Stream> playbackStream(LONG handle)
     return stream && stream->playback ? stream : nullptr;
 }
 
+std::shared_ptr<Download> downloadOf(LONG handle)
+{
+    auto stream = library().streams.get(handle);
+    return stream ? stream->download : nullptr;
+}
+
 void stopStream(const std::shared_ptr<Stream> &stream)
 {
-    if (stream)
+    if (stream && stream->download)
+        stream->download->stop();
+    else if (stream)
         stream->session->stop();
 }
 
@@ -554,6 +564,12 @@ BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwControlCode, void *lp
 
 BOOL NET_DVR_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, DWORD dwInValue, DWORD *lpOutValue)
 {
+    if (const auto download = downloadOf(lPlayHandle)) {
+        if (dwControlCode != NET_DVR_PLAYSTART)
+            return fail(NET_DVR_PARAMETER_ERROR);
+        download->start(nullptr);
+        return 1;
+    }
     DWORD value = 0xFFFFFFFFu;
     const BOOL ok = playbackControl(lPlayHandle, dwControlCode, &dwInValue, sizeof dwInValue, &value);
     if (lpOutValue)
@@ -568,6 +584,44 @@ BOOL NET_DVR_StopPlayBack(LONG lPlayHandle)
         return fail(NET_DVR_PARAMETER_ERROR);
     library().streams.take(lPlayHandle);
     stopStream(stream);
+    return 1;
+}
+
+LONG NET_DVR_GetFileByTime(LONG lUserID, LONG lChannel, NET_DVR_TIME *lpStartTime, NET_DVR_TIME *lpStopTime,
+                           char *sSavedFileName)
+{
+    if (!initialised())
+        return -1;
+    const auto entry = library().logins.get(lUserID);
+    if (!entry || entry->token().empty())
+        return failHandle(NET_DVR_USERNOTEXIST);
+    if (!lpStartTime || !lpStopTime || !sSavedFileName || lChannel < 0 || lChannel > MaxChannel
+        || !isValidTime(*lpStartTime) || !isValidTime(*lpStopTime) || secondsOf(*lpStopTime) <= secondsOf(*lpStartTime))
+        return failHandle(NET_DVR_PARAMETER_ERROR);
+    auto stream = std::make_shared<Stream>();
+    stream->login = lUserID;
+    stream->download = std::make_shared<Download>(entry->address, entry->token(), static_cast<int>(lChannel),
+                                                  secondsOf(*lpStartTime), secondsOf(*lpStopTime), sSavedFileName,
+                                                  library().threads);
+    const std::string result = stream->download->open();
+    if (result != "ok")
+        return failHandle(result == "file" ? DWORD(NET_DVR_CREATEFILE_ERROR) : errorFor(result));
+    return static_cast<LONG>(library().streams.add(stream));
+}
+
+int NET_DVR_GetDownloadPos(LONG lFileHandle)
+{
+    const auto download = downloadOf(lFileHandle);
+    if (!download)
+        return fail(NET_DVR_PARAMETER_ERROR) - 1;
+    return download->state() == Download::State::Failed ? NET_DVR_DOWNLOAD_FAILED : download->percent();
+}
+
+BOOL NET_DVR_StopGetFile(LONG lFileHandle)
+{
+    if (!downloadOf(lFileHandle))
+        return fail(NET_DVR_PARAMETER_ERROR);
+    stopStream(library().streams.take(lFileHandle));
     return 1;
 }
 

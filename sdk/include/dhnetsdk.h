@@ -35,6 +35,8 @@ enum {
     DH_ORD_SLOW_PLAYBACK = 28,
     DH_ORD_PLAYBACK_OSD_TIME = 31,
     DH_ORD_QUERY_RECORD_FILE = 48,
+    DH_ORD_DOWNLOAD_BY_TIME = 60,
+    DH_ORD_STOP_DOWNLOAD = 61,
     DH_ORD_REALPLAY = 88,
     DH_ORD_STOP_REALPLAY = 89,
     DH_ORD_GET_LAST_ERROR = 90,
@@ -55,6 +57,7 @@ enum {
     DH_NET_OPEN_CHANNEL_ERROR = 5,
     DH_NET_ILLEGAL_PARAM = 7,
     DH_NET_NO_RECORD_FOUND = 24,
+    DH_NET_OPEN_FILE_ERROR = 19,
     DH_NET_NO_INIT = 29,
     DH_NET_LOGIN_ERROR_PASSWORD = 100,
     DH_NET_LOGIN_ERROR_USER = 101,
@@ -166,6 +169,23 @@ typedef BOOL (*DH_CloseSound)(void);
 typedef BOOL (*DH_QueryRecordFile)(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME *tmStart,
                                    NET_TIME *tmEnd, char *pchCardid, NET_RECORDFILE_INFO *nriFileinfo, int maxlen,
                                    int *filecount, int waittime, BOOL bTime);
+// Download of a channel's recordings by time into a file, on a thread of the library from
+// the call on; 0 with the last error when the recorder refuses (DH_NET_NO_RECORD_FOUND
+// without recordings in the range, DH_NET_ILLEGAL_PARAM for a range it does not allow) or
+// the file cannot be created (DH_NET_OPEN_FILE_ERROR). The position callback tells how far
+// it is as downloaded of total, in hundredths of the range's recorded time (the emulated
+// recorders keep no files to count bytes of), then DH_DOWNLOAD_END once the file is
+// complete or DH_DOWNLOAD_FAILED when the connection or the file failed. StopDownload ends
+// it, done or not, closes the file and waits for a callback still running. The file holds
+// the recorder's stream as it came.
+#define DH_DOWNLOAD_END 0xFFFFFFFFu
+#define DH_DOWNLOAD_FAILED 0xFFFFFFFEu
+typedef void (*fTimeDownLoadPosCallBack)(LLONG lPlayHandle, DWORD dwTotalSize, DWORD dwDownLoadSize, int index,
+                                         NET_RECORDFILE_INFO recordfileinfo, LDWORD dwUser);
+typedef LLONG (*DH_DownloadByTime)(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME *tmStart,
+                                   NET_TIME *tmEnd, char *sSavedFileName, fTimeDownLoadPosCallBack cbTimeDownLoadPos,
+                                   LDWORD dwUserData);
+typedef BOOL (*DH_StopDownload)(LLONG lFileHandle);
 typedef BOOL (*DH_PlayBackOsdTime)(LLONG lPlayHandle, NET_TIME *lpOsdTime, NET_TIME *lpStartTime,
                                    NET_TIME *lpEndTime);
 

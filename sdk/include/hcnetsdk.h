@@ -29,6 +29,7 @@ enum {
     NET_DVR_ORDER_ERROR = 12,
     NET_DVR_PARAMETER_ERROR = 17,
     NET_DVR_NO_RECORDINGS = 22,
+    NET_DVR_CREATEFILE_ERROR = 34,
     NET_DVR_DVR_BUSY = 24,
     NET_DVR_USER_EXHAUSTED = 52,
     NET_DVR_USER_LOCKED = 153,
@@ -214,6 +215,19 @@ NET_DVR_EXPORT BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwContro
 NET_DVR_EXPORT BOOL NET_DVR_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, DWORD dwInValue,
                                             DWORD *lpOutValue);
 NET_DVR_EXPORT BOOL NET_DVR_StopPlayBack(LONG lPlayHandle);
+// Download of a channel's recordings by time into a file: GetFileByTime asks the recorder
+// and creates the file (-1 with the last error when either fails: 22 without recordings in
+// the range, 34 when the file cannot be created, 17 for a range the recorder does not
+// allow); PlayBackControl with NET_DVR_PLAYSTART starts it on a thread of the library;
+// GetDownloadPos tells how far it is, 0 to 100 by recorded time, or NET_DVR_DOWNLOAD_FAILED
+// once the connection or the file failed; StopGetFile ends it, done or not, and closes the
+// file. The file holds the recorder's stream as it came.
+#define NET_DVR_DOWNLOAD_FAILED 200
+NET_DVR_EXPORT LONG NET_DVR_GetFileByTime(LONG lUserID, LONG lChannel, NET_DVR_TIME *lpStartTime,
+                                          NET_DVR_TIME *lpStopTime, char *sSavedFileName);
+NET_DVR_EXPORT int NET_DVR_GetDownloadPos(LONG lFileHandle);
+NET_DVR_EXPORT BOOL NET_DVR_StopGetFile(LONG lFileHandle);
+
 // Record search, a find / next / close sequence: FindFile starts the search on a library
 // thread and returns its handle at once (-1: refused, see the last error); FindNextFile
 // never waits (NET_DVR_ISFINDING until the recorder has answered, then one recording per

@@ -275,15 +275,20 @@ void Recorder::serve(const std::shared_ptr<Connection> &connection)
         link.send(textPacket(PacketType::Reply, ptz(request)));
     } else if (command == "find") {
         serveFind(link, request);
-    } else if (command == "live" || command == "playback") {
+    } else if (command == "live" || command == "playback" || command == "download") {
         int channelIndex = 0;
         const std::string verdict = checkStream(request, channelIndex);
-        if (!link.send(textPacket(PacketType::Reply, result(verdict))) || verdict != "ok")
+        Fields reply = result(verdict);
+        const long long begin = numberField(request, "begin");
+        const long long end = numberField(request, "end");
+        if (command == "download" && verdict == "ok")
+            reply["recorded"] = std::to_string(recordedSeconds(channelIndex, begin, end));
+        if (!link.send(textPacket(PacketType::Reply, reply)) || verdict != "ok")
             return;
         if (command == "live")
             serveLive(link, channelIndex, field(request, "stream") == "sub");
         else
-            servePlayback(link, channelIndex, numberField(request, "begin"), numberField(request, "end"));
+            servePlayback(link, channelIndex, begin, end, command == "playback");
     } else {
         link.send(textPacket(PacketType::Reply, result("unknown-command")));
     }
@@ -352,9 +357,11 @@ std::string Recorder::checkStream(const Fields &request, int &channelIndex) cons
     channelIndex = static_cast<int>(numberField(request, "channel", -1)) - m_config.startChannel;
     if (!hasChannelIndex(channelIndex))
         return "no-channel";
-    if (field(request, "cmd") == "playback") {
+    if (field(request, "cmd") != "live") {
         const long long begin = numberField(request, "begin");
         const long long end = numberField(request, "end");
+        if (field(request, "cmd") == "download" && end - begin > m_config.maxDownloadSeconds)
+            return "too-long";
         if (end <= begin || recordingsOf(channelIndex, begin, end).empty())
             return "no-recordings";
     }
@@ -530,7 +537,17 @@ bool Recorder::applyControls(TcpLink &link, PlaybackClock &clock)
     }
 }
 
-void Recorder::servePlayback(TcpLink &link, int channelIndex, long long begin, long long end)
+// Seconds of [begin, end) that the channel has recordings for.
+long long Recorder::recordedSeconds(int channelIndex, long long begin, long long end) const
+{
+    long long covered = 0;
+    for (const Recording &recording : continuousRecordingsOf(channelIndex))
+        covered += std::max(0LL, std::min(end, recording.end) - std::max(begin, recording.begin));
+    return covered;
+}
+
+// A download is a playback sent as fast as it is encoded, without sound or controls.
+void Recorder::servePlayback(TcpLink &link, int channelIndex, long long begin, long long end, bool paced)
 {
     const StreamFormat format = m_config.subStream;
     const int fps = std::max(1, format.fps);
@@ -546,9 +563,10 @@ void Recorder::servePlayback(TcpLink &link, int channelIndex, long long begin, l
     uint64_t frames = 0;
     bool forceKey = true;
     while (!m_stopping && !clock.ended()) {
-        std::this_thread::sleep_until(due);
+        if (paced)
+            std::this_thread::sleep_until(due);
         due += period;
-        if (!waitWhileStalled() || !applyControls(link, clock))
+        if (!waitWhileStalled() || (paced && !applyControls(link, clock)))
             break;
         if (clock.paused())
             continue;

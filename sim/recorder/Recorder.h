@@ -88,7 +88,8 @@ private:
     std::string checkStream(const NorvaleWire::Fields &request, int &channelIndex) const;
     bool validToken(const std::string &token) const;
     void serveLive(NorvaleWire::TcpLink &link, int channelIndex, bool subStream);
-    void servePlayback(NorvaleWire::TcpLink &link, int channelIndex, long long begin, long long end);
+    void servePlayback(NorvaleWire::TcpLink &link, int channelIndex, long long begin, long long end, bool paced);
+    long long recordedSeconds(int channelIndex, long long begin, long long end) const;
     bool sendVideo(NorvaleWire::TcpLink &link, const EncodedFrame &frame, uint64_t timeMs) const;
     bool applyControls(NorvaleWire::TcpLink &link, PlaybackClock &clock);
     std::vector<Recording> recordingsOf(int channel, long long begin, long long end) const;

@@ -44,6 +44,8 @@ struct RecorderConfig
     StreamFormat mainStream { 1920, 1080, 25, 4000000 };
     StreamFormat subStream { 352, 288, 25, 500000 };
     std::vector<Recording> recordings;
+    // The longest range one download may ask for, as recorders limit it.
+    long long maxDownloadSeconds = 3 * 3600;
 
     // Recordings of a day ("yyyy-MM-dd") from one hour up to another (exclusive).
     void addRecording(int channel, const std::string &day, int fromHour, int toHour);

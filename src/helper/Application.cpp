@@ -23,6 +23,7 @@
 #include "live/LiveChannelPlayer.h"
 #include "log/LogCategories.h"
 #include "playback/PlayBackChannelPlayer.h"
+#include "playback/RecordingDownload.h"
 #include "playback/RecordingSearch.h"
 #include "sound/AudioRecorder.h"
 
@@ -105,6 +106,7 @@ void Application::registerQmlTypes()
     qmlRegisterType<Talvenix::PlayBackChannelPlayer>(uri, 1, 0, "PlayBackChannelPlayer");
     qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
     qmlRegisterType<Talvenix::RecordingSearch>(uri, 1, 0, "RecordingSearch");
+    qmlRegisterType<Talvenix::RecordingDownload>(uri, 1, 0, "RecordingDownload");
 }
 
 void Application::addImportPaths(QQmlEngine *engine)

@@ -67,6 +67,25 @@ void LiveChannel::forgetPendingLogin()
     m_pendingLogin = {};
 }
 
+void LiveChannel::setRecording(std::shared_ptr<RecordingJob> job)
+{
+    std::lock_guard lock(m_recordingLock);
+    m_recording = std::move(job);
+}
+
+// The job is fed outside the lock: a feed still running when the recording changes
+// reaches the old job, which takes nothing once it has ended.
+void LiveChannel::tapStream(const void *bytes, qsizetype size)
+{
+    std::shared_ptr<RecordingJob> job;
+    {
+        std::lock_guard lock(m_recordingLock);
+        job = m_recording;
+    }
+    if (job)
+        job->feed(static_cast<const char *>(bytes), size);
+}
+
 QString LiveChannel::reconnectingText()
 {
     return StreamRecovery::reconnectingText();

@@ -4,12 +4,14 @@
 #include "device/EntityCamera.h"
 #include "device/EntityDevice.h"
 #include "picture/PictureFrame.h"
+#include "record/RecordingJob.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QVideoFrame>
 
 #include <memory>
+#include <mutex>
 
 namespace Talvenix {
 
@@ -26,11 +28,15 @@ public:
     PicturePool &pictures() { return m_pictures; }
     // The session the stream uses; none before start and after stop.
     std::shared_ptr<Device> session() const { return m_device; }
+    // Where the stream's bytes go as well, as they come; none stops that.
+    void setRecording(std::shared_ptr<RecordingJob> job);
 
 Q_SIGNALS:
     void ShowVideoFrame(QVideoFrame frame);
     void ShowAudioFrame(QByteArray audioData, int sampleRate, int channels);
     void showMessage(bool isShow, QString Msg);
+    // The stream broke; it may come back, but not as the same recording.
+    void streamLost();
 
 public Q_SLOTS:
     virtual bool stop();
@@ -45,6 +51,8 @@ protected:
     void onLoginResult(bool ok, int64_t lUserID, const QString &message);
     virtual void openRealPlay() = 0;
     void forgetPendingLogin();
+    // On the stream's thread.
+    void tapStream(const void *bytes, qsizetype size);
     // A broken stream being opened again, and its return: the words of the Hikvision
     // library's own reports, so that panes of every vendor read alike.
     static QString reconnectingText();
@@ -60,6 +68,8 @@ private:
     QString m_userKey;
     QMetaObject::Connection m_pendingLogin;
     PicturePool m_pictures;
+    std::mutex m_recordingLock;
+    std::shared_ptr<RecordingJob> m_recording;
 };
 
 } // namespace Talvenix

@@ -2,14 +2,17 @@
 
 #include "device/Device.h"
 #include "device/PtzLane.h"
+#include "file/NewFile.h"
 #include "live/LiveChannelChoice.h"
 #include "live/LiveChannel_DH.h"
 #include "live/LiveChannel_HK.h"
 #include "live/LiveChannel_RTSP.h"
 #include "picture/Screenshot.h"
+#include "record/LiveRecording.h"
 #include "thread/QueuedCall.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 namespace Talvenix {
 
@@ -70,6 +73,7 @@ void LiveChannelPlayer::start(QString nvrId, QString cameraId, int devicetype, Q
     }
     Q_EMIT showMessage(true, QStringLiteral("连接设备..."));
     connect(m_liveChannel.get(), &LiveChannel::showMessage, this, &LiveChannelPlayer::showMessage);
+    connect(m_liveChannel.get(), &LiveChannel::streamLost, this, &LiveChannelPlayer::stopRecording);
     if (!m_liveChannel->start())
         return;
     m_frames.start(m_videoSink);
@@ -119,6 +123,7 @@ void LiveChannelPlayer::handleAudioFrame(QByteArray audioData, int sampleRate, i
 // as it starts to go, while its children are all still whole.
 void LiveChannelPlayer::close()
 {
+    stopRecording();
     m_sound.close();
     m_playing = false;
     releaseHeldPtz();
@@ -226,6 +231,61 @@ bool LiveChannelPlayer::takeScreenshot(QString filepath)
 QString LiveChannelPlayer::takeScreenshotWithPath(QString filename)
 {
     return Screenshot::saveInProgramFolder(m_lastFrame, filename);
+}
+
+} // namespace Talvenix
+
+namespace Talvenix {
+
+int LiveChannelPlayer::recordedSeconds() const
+{
+    return m_recording ? int(m_recording->recordedMs() / 1000) : 0;
+}
+
+bool LiveChannelPlayer::startRecording(QString cameraName)
+{
+    if (!m_liveChannel || m_recording)
+        return false;
+    auto *recording = new LiveRecording(NewFile::userFolder(QStandardPaths::MoviesLocation),
+                                        LiveRecording::fileNameFor(cameraName, QDateTime::currentDateTime()), this);
+    connect(recording, &LiveRecording::progressed, this, [this, recording] {
+        if (recording == m_recording)
+            Q_EMIT recordedSecondsChanged();
+    });
+    connect(recording, &LiveRecording::saved, this, [this, recording](const QString &path) {
+        recordingEnded(recording);
+        Q_EMIT recordingSaved(path);
+    });
+    connect(recording, &LiveRecording::failed, this, [this, recording](const QString &message) {
+        recordingEnded(recording);
+        Q_EMIT recordingFailed(message);
+    });
+    m_recording = recording;
+    m_liveChannel->setRecording(recording->job());
+    Q_EMIT recordingChanged();
+    Q_EMIT recordedSecondsChanged();
+    return true;
+}
+
+// The file is finished on the recording's own thread; the pane hears of it later.
+void LiveChannelPlayer::stopRecording()
+{
+    if (!m_recording)
+        return;
+    if (m_liveChannel)
+        m_liveChannel->setRecording(nullptr);
+    const QPointer<LiveRecording> recording = m_recording;
+    m_recording = nullptr;
+    recording->end();
+    Q_EMIT recordingChanged();
+    Q_EMIT recordedSecondsChanged();
+}
+
+void LiveChannelPlayer::recordingEnded(LiveRecording *recording)
+{
+    if (recording == m_recording)
+        stopRecording();
+    recording->deleteLater();
 }
 
 } // namespace Talvenix

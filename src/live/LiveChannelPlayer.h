@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/FrameWorkerThread.h"
+#include "record/LiveRecording.h"
 #include "sound/PcmOutput.h"
 
 #include <QObject>
@@ -35,6 +36,9 @@ class LiveChannelPlayer : public QObject
     // False while the camera plays by its RTSP address: the program replays only from
     // the vendors' recorders.
     Q_PROPERTY(bool offersReplay READ offersReplay NOTIFY offersReplayChanged)
+    // A recording of the stream into an MP4 file, and how many seconds it holds so far.
+    Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
+    Q_PROPERTY(int recordedSeconds READ recordedSeconds NOTIFY recordedSecondsChanged)
 public:
     explicit LiveChannelPlayer(QObject *parent = nullptr);
     ~LiveChannelPlayer() override;
@@ -44,6 +48,8 @@ public:
     bool showsPictures() const { return m_frames.picturesWanted(); }
     void setShowsPictures(bool shows);
     bool offersReplay() const { return m_offersReplay; }
+    bool recording() const { return m_recording != nullptr; }
+    int recordedSeconds() const;
 
     Q_INVOKABLE void start(QString nvrId, QString cameraId, int devicetype, QString ip, int port, QString username,
                            QString pwd, int channel, bool MainStream = false);
@@ -55,6 +61,10 @@ public:
     Q_INVOKABLE void ptzCruise(int cruiseIndex, int action);
     Q_INVOKABLE bool takeScreenshot(QString filepath);
     Q_INVOKABLE QString takeScreenshotWithPath(QString filename);
+    // Records what the pane receives into "Kelmora" in the user's Videos folder, in a
+    // file named after `cameraName` and the time; false while nothing is playing.
+    Q_INVOKABLE bool startRecording(QString cameraName);
+    Q_INVOKABLE void stopRecording();
 
 Q_SIGNALS:
     void videoSinkChanged();
@@ -63,6 +73,12 @@ Q_SIGNALS:
     void offersReplayChanged();
     void errorMessage(QString msg);
     void showMessage(bool isShow, QString msg);
+    void recordingChanged();
+    void recordedSecondsChanged();
+    // The file of an ended recording, playable.
+    void recordingSaved(QString path);
+    // A recording that could not start or went wrong; it has ended.
+    void recordingFailed(QString msg);
 
 private Q_SLOTS:
     void handleAudioFrame(QByteArray audioData, int sampleRate, int channels);
@@ -74,6 +90,7 @@ private:
     std::shared_ptr<Device> loggedInSession() const;
     void releaseHeldPtz();
     void sendPtz(const std::shared_ptr<Device> &device, std::function<void()> request);
+    void recordingEnded(LiveRecording *recording);
 
     struct HeldPtz
     {
@@ -105,6 +122,8 @@ private:
     FrameWorkerThread m_frames;
     PcmOutput m_sound;
     bool m_soundOpen = false;
+    // The recording under way; one that has ended finishes its file as a child, unseen.
+    QPointer<LiveRecording> m_recording;
 };
 
 } // namespace Talvenix

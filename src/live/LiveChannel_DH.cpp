@@ -111,6 +111,7 @@ void LiveChannel_DH::reportFailure(int code)
 void LiveChannel_DH::takeData(BYTE *buffer, DWORD size)
 {
     m_recovery.noteData();
+    tapStream(buffer, qsizetype(size));
     m_decoder.feed(buffer, size);
     // stopRealPlay waits for this callback, so the channel outlives the posting.
     if (m_recovery.takeBackOnData())
@@ -157,6 +158,7 @@ void LiveChannel_DH::streamBroken()
 {
     closeStream();
     Q_EMIT showMessage(true, reconnectingText());
+    Q_EMIT streamLost();
 }
 
 // A try opens the stream as at start, on the session's current login.

@@ -38,10 +38,12 @@ bool LiveChannel_HK::reportException(quint32 type, qint32 handle)
         const QString text = HKExceptionRouter::text(type, HKExceptionRouter::Stream::Live);
         // Once the library has the stream back, the pictures say so: an error text left
         // over them would claim a fault that is gone.
-        if (HKExceptionRouter::isRecovery(type))
+        if (HKExceptionRouter::isRecovery(type)) {
             QueuedCall::emitSignal(&channel, &LiveChannel::showMessage, false, text);
-        else
+        } else {
             QueuedCall::emitSignal(&channel, &LiveChannel::showMessage, true, tr("错误:") + text);
+            QueuedCall::emitSignal(&channel, &LiveChannel::streamLost);
+        }
     });
 }
 
@@ -58,7 +60,7 @@ void LiveChannel_HK::openRealPlay()
     m_opening = Opening::start(
         this, weak_from_this().lock(),
         [this, login, preview]() mutable {
-            const LONG handle = HCNetSdk::instance().realPlayV40(login, &preview, Callbacks::onStreamData, this);
+            const LONG handle = HCNetSdk::instance().realPlayV40(login, &preview, onStreamData, this);
             return Opened{handle, handle == -1 ? hikError() : QString()};
         },
         [](const Opened &opened) {
@@ -66,6 +68,15 @@ void LiveChannel_HK::openRealPlay()
                 HCNetSdk::instance().stopRealPlay(opened.handle);
         },
         [this](const Opened &opened) { streamOpened(opened); });
+}
+
+// The stream as it comes goes to a recording too, never decoded for it.
+void LiveChannel_HK::onStreamData(LONG handle, DWORD type, BYTE *buffer, DWORD size, void *user)
+{
+    auto *channel = static_cast<LiveChannel_HK *>(user);
+    if (channel && type == NET_DVR_STREAMDATA && channel->ownsStream(handle))
+        channel->tapStream(buffer, qsizetype(size));
+    Callbacks::onStreamData(handle, type, buffer, size, user);
 }
 
 void LiveChannel_HK::streamOpened(const Opened &opened)

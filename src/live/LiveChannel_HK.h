@@ -39,6 +39,7 @@ private:
     };
     using Opening = BlockingOpening<Opened>;
 
+    static void onStreamData(LONG handle, DWORD type, BYTE *buffer, DWORD size, void *user);
     void streamOpened(const Opened &opened);
     bool ownsStream(qint32 realHandle);
     void openDecoder(BYTE *header, DWORD size);

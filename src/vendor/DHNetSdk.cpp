@@ -30,6 +30,8 @@ DHNetSdk::DHNetSdk()
     NORVALE_BIND(closeSound, DH_ORD_CLOSE_SOUND);
     NORVALE_BIND(playBackOsdTime, DH_ORD_PLAYBACK_OSD_TIME);
     NORVALE_BIND(queryRecordFile, DH_ORD_QUERY_RECORD_FILE);
+    NORVALE_BIND(downloadByTime, DH_ORD_DOWNLOAD_BY_TIME);
+    NORVALE_BIND(stopDownload, DH_ORD_STOP_DOWNLOAD);
 }
 
 #undef NORVALE_BIND
@@ -164,6 +166,19 @@ BOOL DHNetSdk::queryRecordFile(LLONG loginId, int channel, NET_TIME *begin, NET_
 {
     return call(m_calls.queryRecordFile, BOOL(0), loginId, channel, int(DH_RECORD_ALL), begin, end, nullptr, found,
                 maxBytes, count, waitMs, BOOL(1));
+}
+
+// Every kind of recording.
+LLONG DHNetSdk::downloadByTime(LLONG loginId, int channel, NET_TIME *begin, NET_TIME *end, char *fileName,
+                               fTimeDownLoadPosCallBack position, LDWORD user) const
+{
+    return call(m_calls.downloadByTime, LLONG(0), loginId, channel, int(DH_RECORD_ALL), begin, end, fileName, position,
+                user);
+}
+
+BOOL DHNetSdk::stopDownload(LLONG fileHandle) const
+{
+    return call(m_calls.stopDownload, BOOL(0), fileHandle);
 }
 
 } // namespace Talvenix

@@ -42,6 +42,9 @@ public:
     BOOL playBackOsdTime(LLONG playHandle, NET_TIME *shown, NET_TIME *begin, NET_TIME *end) const; // 31
     BOOL queryRecordFile(LLONG loginId, int channel, NET_TIME *begin, NET_TIME *end, NET_RECORDFILE_INFO *found,
                          int maxBytes, int *count, int waitMs) const;   // 48
+    LLONG downloadByTime(LLONG loginId, int channel, NET_TIME *begin, NET_TIME *end, char *fileName,
+                         fTimeDownLoadPosCallBack position, LDWORD user) const; // 60
+    BOOL stopDownload(LLONG fileHandle) const;                                  // 61
 
 private:
     DHNetSdk();
@@ -69,6 +72,8 @@ private:
         DH_CloseSound closeSound = nullptr;
         DH_PlayBackOsdTime playBackOsdTime = nullptr;
         DH_QueryRecordFile queryRecordFile = nullptr;
+        DH_DownloadByTime downloadByTime = nullptr;
+        DH_StopDownload stopDownload = nullptr;
     } m_calls;
     mutable std::atomic<int> m_notedError { -1 };
 };

@@ -25,6 +25,9 @@ HCNetSdk::HCNetSdk()
     NORVALE_BIND(playBackControl, NET_DVR_PlayBackControl);
     NORVALE_BIND(stopPlayBack, NET_DVR_StopPlayBack);
     NORVALE_BIND(findFile, NET_DVR_FindFile_V40);
+    NORVALE_BIND(getFileByTime, NET_DVR_GetFileByTime);
+    NORVALE_BIND(getDownloadPos, NET_DVR_GetDownloadPos);
+    NORVALE_BIND(stopGetFile, NET_DVR_StopGetFile);
     NORVALE_BIND(findNextFile, NET_DVR_FindNextFile_V40);
     NORVALE_BIND(findClose, NET_DVR_FindClose_V30);
 }
@@ -128,6 +131,22 @@ BOOL HCNetSdk::playBackControl(LONG playHandle, DWORD code, DWORD in, DWORD *out
 BOOL HCNetSdk::stopPlayBack(LONG playHandle) const
 {
     return call(m_calls.stopPlayBack, BOOL(0), playHandle);
+}
+
+LONG HCNetSdk::getFileByTime(LONG userId, LONG channel, NET_DVR_TIME *begin, NET_DVR_TIME *end, char *fileName) const
+{
+    return call(m_calls.getFileByTime, LONG(-1), userId, channel, begin, end, fileName);
+}
+
+// Without the library a download reads as failed.
+int HCNetSdk::getDownloadPos(LONG fileHandle) const
+{
+    return call(m_calls.getDownloadPos, int(NET_DVR_DOWNLOAD_FAILED), fileHandle);
+}
+
+BOOL HCNetSdk::stopGetFile(LONG fileHandle) const
+{
+    return call(m_calls.stopGetFile, BOOL(0), fileHandle);
 }
 
 LONG HCNetSdk::findFileV40(LONG userId, NET_DVR_FILECOND_V40 *condition) const

@@ -36,6 +36,9 @@ public:
     LONG findFileV40(LONG userId, NET_DVR_FILECOND_V40 *condition) const;
     LONG findNextFileV40(LONG findHandle, NET_DVR_FINDDATA_V40 *found) const;
     BOOL findCloseV30(LONG findHandle) const;
+    LONG getFileByTime(LONG userId, LONG channel, NET_DVR_TIME *begin, NET_DVR_TIME *end, char *fileName) const;
+    int getDownloadPos(LONG fileHandle) const;
+    BOOL stopGetFile(LONG fileHandle) const;
 
 private:
     HCNetSdk();
@@ -61,6 +64,9 @@ private:
         decltype(&NET_DVR_FindFile_V40) findFile = nullptr;
         decltype(&NET_DVR_FindNextFile_V40) findNextFile = nullptr;
         decltype(&NET_DVR_FindClose_V30) findClose = nullptr;
+        decltype(&NET_DVR_GetFileByTime) getFileByTime = nullptr;
+        decltype(&NET_DVR_GetDownloadPos) getDownloadPos = nullptr;
+        decltype(&NET_DVR_StopGetFile) stopGetFile = nullptr;
     } m_calls;
     mutable std::atomic<int> m_notedError { -1 };
 };

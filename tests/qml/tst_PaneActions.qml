@@ -235,14 +235,14 @@ TestCase {
     function test_contextMenuOfAPane_data() {
         return [
             { tag: "live, as started", document: "T_Live", change: pane => {},
-              names: ["pause", "playback", "voice", "stream", "screenshot", "sound", "fullScreen", "zoom", "close"],
-              states: { stream: false, sound: false, zoom: false } },
+              names: ["pause", "playback", "voice", "stream", "screenshot", "record", "sound", "fullScreen", "zoom", "close"],
+              states: { stream: false, record: false, sound: false, zoom: false } },
             { tag: "live, main stream, sound and zoom on", document: "T_Live",
               change: pane => { pane.isMainStream = true; pane.isOpenSound = true; pane.chrome.zoomMode = true },
-              names: ["pause", "playback", "voice", "stream", "screenshot", "sound", "fullScreen", "zoom", "close"],
-              states: { stream: true, sound: true, zoom: true } },
+              names: ["pause", "playback", "voice", "stream", "screenshot", "record", "sound", "fullScreen", "zoom", "close"],
+              states: { stream: true, record: false, sound: true, zoom: true } },
             { tag: "replay, fast", document: "T_PlayBack", change: pane => pane.playbackSpeed = 2,
-              names: ["pause", "slow", "normal", "fast", "screenshot", "sound", "fullScreen", "zoom", "close"],
+              names: ["pause", "slow", "normal", "fast", "download", "screenshot", "sound", "fullScreen", "zoom", "close"],
               states: { slow: false, normal: false, fast: true, sound: false, zoom: false } }
         ]
     }

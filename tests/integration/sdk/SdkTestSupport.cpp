@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
 #include <QProcess>
 
@@ -123,6 +124,42 @@ std::unique_ptr<NorvaleSim::Recorder> startSearchRecorder(int startChannel)
     config.addRecording(-1, "2026-03-12", 12, 24);
     config.addRecording(-1, "2026-03-13", 0, 6);
     return started(config);
+}
+
+void addDownloadSituations(const DownloadOutcomes &outcomes)
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("whole range") << "" << false << outcomes.done;
+    QTest::newRow("recorder dropped") << "dropped" << false << outcomes.dropped;
+    QTest::newRow("no recordings") << "none" << true << outcomes.noRecordings;
+    QTest::newRow("end before begin") << "end before begin" << true << outcomes.badRange;
+    QTest::newRow("longer than allowed") << "too long" << true << outcomes.tooLong;
+    QTest::newRow("file not creatable") << "no folder" << true << outcomes.noFile;
+    QTest::newRow("unknown login") << "unknown login" << true << outcomes.unknownLogin;
+}
+
+void downloadRange(const QString &situation, QDateTime &begin, QDateTime &end)
+{
+    begin = situation == "none" ? gapDay().addDays(1) : gapDay().addSecs(8 * 3600);
+    end = begin.addSecs(situation == "dropped" ? 7200 : situation == "too long" ? 3 * 3600 + 1 : 10);
+    if (situation == "end before begin")
+        std::swap(begin, end);
+}
+
+QByteArray downloadFile(const QString &situation, const QString &folder)
+{
+    return (folder + (situation == "no folder" ? "/missing/range.download" : "/range.download")).toLocal8Bit();
+}
+
+bool holdsRecorderStream(const QByteArray &file)
+{
+    QFile stream(QString::fromLocal8Bit(file));
+    if (!stream.open(QIODevice::ReadOnly) || stream.size() < 1000)
+        return false;
+    const QByteArray bytes = stream.readAll();
+    return bytes.startsWith("NV") && bytes.contains(QByteArray("NV\x01", 3));
 }
 
 void addSearchSituations()

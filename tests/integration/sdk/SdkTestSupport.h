@@ -85,6 +85,26 @@ void addSearchRefusals(const SearchRefusals &outcomes);
 // Puts the recorder in the fault a refusal situation names ("unreachable", "stalled").
 void applySearchFault(NorvaleSim::Recorder &recorder, const QString &situation);
 
+// Downloads by time on the search recorder, each with what the vendor reports: columns
+// situation, refused (at once, with `expected` as the last error) and expected (else the
+// vendor's mark of a finished or a failed download).
+struct DownloadOutcomes
+{
+    int done;
+    int dropped;
+    int noRecordings;
+    int badRange;
+    int tooLong;
+    int noFile;
+    int unknownLogin;
+};
+void addDownloadSituations(const DownloadOutcomes &outcomes);
+// The range a download situation asks for, and the file it writes to (in `folder`).
+void downloadRange(const QString &situation, QDateTime &begin, QDateTime &end);
+QByteArray downloadFile(const QString &situation, const QString &folder);
+// A download's file holds the recorder's stream: its packets, video among them.
+bool holdsRecorderStream(const QByteArray &file);
+
 // The login situations both vendors' libraries are checked in ("" for a plain login,
 // "stalled", "locked", "unreachable", "full"), each with the code the vendor reports:
 // columns user, password, situation, expected. A code of -1 leaves the situation out.

@@ -98,6 +98,24 @@ void closePort(StreamContext &context)
 
 // The Dahua network and play libraries, driven through their ordinals against emulated
 // recorders on loopback.
+// What a download's position callback reports, on the library's thread.
+struct DownloadProbe
+{
+    std::atomic<DWORD> position { 0 };
+    std::atomic<DWORD> total { 0 };
+    std::atomic<bool> foreignThread { true };
+    QThread *mainThread = QThread::currentThread();
+
+    static void onPosition(LLONG, DWORD total, DWORD downloaded, int, NET_RECORDFILE_INFO, LDWORD user)
+    {
+        auto *probe = reinterpret_cast<DownloadProbe *>(user);
+        probe->total = total;
+        probe->position = downloaded;
+        if (QThread::currentThread() == probe->mainThread)
+            probe->foreignThread = false;
+    }
+};
+
 class TestDahuaSdk : public QObject
 {
     Q_OBJECT
@@ -330,6 +348,52 @@ private slots:
         QCOMPARE(openPlayback(loginId, context, begin, recorderTime<NET_TIME>(9, 0, 0, 15)), LLONG(0));
         QCOMPARE(DHNetSdk::instance().lastError(), DH_ERROR_FLAG | DH_NET_NO_RECORD_FOUND);
         QVERIFY(DHNetSdk::instance().logout(loginId));
+    }
+
+    // Download by time: refused at once with the reason, or the recorder's stream in the
+    // file while the callback's position climbs, ending with the end or the failure mark.
+    void downloadByTime_data()
+    {
+        addDownloadSituations({ int(DH_DOWNLOAD_END), int(DH_DOWNLOAD_FAILED), DH_NET_NO_RECORD_FOUND,
+                                DH_NET_ILLEGAL_PARAM, DH_NET_ILLEGAL_PARAM, DH_NET_OPEN_FILE_ERROR,
+                                DH_NET_INVALID_HANDLE });
+    }
+
+    void downloadByTime()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, refused);
+        QFETCH(int, expected);
+        auto recorder = startSearchRecorder(0);
+        QVERIFY(recorder);
+        DHNetSdk &sdk = DHNetSdk::instance();
+        const LLONG loginId = login(*recorder);
+        QTemporaryDir folder;
+        QByteArray file = downloadFile(situation, folder.path());
+        QDateTime begin, end;
+        downloadRange(situation, begin, end);
+        NET_TIME from = recorderTime<NET_TIME>(begin);
+        NET_TIME to = recorderTime<NET_TIME>(end);
+        DownloadProbe probe;
+        const LLONG handle = sdk.downloadByTime(situation == "unknown login" ? loginId + 100 : loginId, 0, &from, &to,
+                                                file.data(), &DownloadProbe::onPosition,
+                                                reinterpret_cast<LDWORD>(&probe));
+        QCOMPARE(handle == 0, refused);
+        if (refused) {
+            QCOMPARE(sdk.lastError(), DH_ERROR_FLAG | DWORD(expected));
+        } else {
+            if (situation == "dropped") {
+                QTRY_VERIFY_WITH_TIMEOUT(probe.position > 0, 60000);
+                recorder->dropConnections();
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(probe.position.load(), DWORD(expected), 60000);
+            QVERIFY(probe.foreignThread);
+            QCOMPARE(probe.total.load(), DWORD(100));
+            QVERIFY(sdk.stopDownload(handle));
+            QVERIFY(!sdk.stopDownload(handle));
+            QVERIFY(holdsRecorderStream(file));
+        }
+        QVERIFY(sdk.logout(loginId));
     }
 
     void search_data() { addSearchSituations(); }

@@ -426,6 +426,49 @@ private slots:
         QVERIFY(HCNetSdk::instance().logout(userId));
     }
 
+    // Download by time: refused at once with the reason, or the recorder's stream in the
+    // file while the position climbs to 100, or to the failure mark once the recorder is gone.
+    void downloadByTime_data()
+    {
+        addDownloadSituations({ 100, NET_DVR_DOWNLOAD_FAILED, NET_DVR_NO_RECORDINGS, NET_DVR_PARAMETER_ERROR,
+                                NET_DVR_PARAMETER_ERROR, NET_DVR_CREATEFILE_ERROR, NET_DVR_USERNOTEXIST });
+    }
+
+    void downloadByTime()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, refused);
+        QFETCH(int, expected);
+        auto recorder = startSearchRecorder(1);
+        QVERIFY(recorder);
+        HCNetSdk &sdk = HCNetSdk::instance();
+        const LONG userId = login(*recorder);
+        QTemporaryDir folder;
+        QByteArray file = downloadFile(situation, folder.path());
+        QDateTime begin, end;
+        downloadRange(situation, begin, end);
+        NET_DVR_TIME from = recorderTime<NET_DVR_TIME>(begin);
+        NET_DVR_TIME to = recorderTime<NET_DVR_TIME>(end);
+        const LONG handle = sdk.getFileByTime(situation == "unknown login" ? userId + 100 : userId, 1, &from, &to,
+                                              file.data());
+        QCOMPARE(handle < 0, refused);
+        if (refused) {
+            QCOMPARE(sdk.lastError(), DWORD(expected));
+        } else {
+            QCOMPARE(sdk.getDownloadPos(handle), 0);
+            QVERIFY(sdk.playBackControl(handle, NET_DVR_PLAYSTART, 0, nullptr));
+            if (situation == "dropped") {
+                QTRY_VERIFY_WITH_TIMEOUT(sdk.getDownloadPos(handle) > 0, 60000);
+                recorder->dropConnections();
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(sdk.getDownloadPos(handle), expected, 60000);
+            QVERIFY(sdk.stopGetFile(handle));
+            QCOMPARE(sdk.getDownloadPos(handle), -1);
+            QVERIFY(holdsRecorderStream(file));
+        }
+        QVERIFY(sdk.logout(userId));
+    }
+
     void search_data() { addSearchSituations(); }
 
     void search()
