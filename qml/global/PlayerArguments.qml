@@ -44,6 +44,12 @@ QtObject {
         ]
     }
 
+    // What a replay pane's playBack takes before its day and minute: the live arguments
+    // without the RTSP addresses, which only live panes play.
+    function replay(screen, server, camera, mainStream) {
+        return playerArguments.live(screen, server, camera, mainStream).slice(0, 10)
+    }
+
     // The playback form: the live arguments without the stream choice, then the range.
     function playBack(screen, server, camera, startTime, endTime) {
         return playerArguments.live(screen, server, camera).slice(0, 9).concat([startTime, endTime])

@@ -93,7 +93,7 @@ ContentPage {
                 paging: false
                 offersSettings: false
                 paneComponent: replayPane
-                argumentsOf: row => PlayerArguments.live("playBackPage", row, row, page.isMainStream)
+                argumentsOf: row => PlayerArguments.replay("playBackPage", row, row, page.isMainStream)
                 // A camera from the list replays the page's day and minute.
                 startIn: (pane, args) => pane.playBack(...args, page.selectedDate, page.timeSliderValue)
                 tools: [

@@ -68,6 +68,21 @@ TestCase {
         testCase.compare(PlayerArguments.live(data.screen, data.server, data.camera, data.mainStream), data.expected)
     }
 
+    // A replay pane's day and minute follow these arguments: the RTSP addresses of a live
+    // pane must not take their places.
+    function test_replay_data() {
+        return [
+            { tag: "playback page", screen: "playBackPage", record: testCase.camera,
+              expected: ["庆泰-大门", "N1", "C7", 2, "127.0.0.11", 37777, "system", "pw", 3, false] },
+            { tag: "supervision playback window", screen: "supervisionBack", record: testCase.supervision,
+              expected: ["指挥中心", "OC1", "OC1", 1, "127.0.0.31", 8000, "admin", "pw", 1, false] }
+        ]
+    }
+
+    function test_replay(data) {
+        testCase.compare(PlayerArguments.replay(data.screen, data.record, data.record), data.expected)
+    }
+
     function test_playBack_data() {
         const range = ["2026-12-12 00:00:00", "2026-12-12 23:59:59"]
         return [

@@ -21,6 +21,6 @@ PlaybackCameraWindow {
         serverFailureText: "获取视频服务器数据失败:"
         cameraRefusalText: "数据通道失败: "
         cameraFailureText: "获取通道数据失败:"
-        onComplete: (server, camera) => window.pane.playBack(...PlayerArguments.live("playBackWindow", server, camera))
+        onComplete: (server, camera) => window.pane.playBack(...PlayerArguments.replay("playBackWindow", server, camera))
     }
 }

@@ -19,6 +19,6 @@ PlaybackCameraWindow {
         ownServer: true
         cameraRefusalText: "数据通道失败:"
         cameraFailureText: "数据通道失败:"
-        onComplete: (server, camera) => window.pane.playBack(...PlayerArguments.live("supervisionBack", server, camera))
+        onComplete: (server, camera) => window.pane.playBack(...PlayerArguments.replay("supervisionBack", server, camera))
     }
 }
