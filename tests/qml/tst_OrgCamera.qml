@@ -293,9 +293,10 @@ TestCase {
         testCase.verify(!window.pane.isPlaying)
     }
 
-    // The live pane's "回放" replays the same supervision camera.
+    // The live pane's "回放" replays the same supervision camera, one of a vendor's (a
+    // camera of another make plays by its RTSP address and offers no replay).
     function test_liveWindowOpensTheSupervisionReplay() {
-        testCase.serveRecord()
+        testCase.serveRecord({ body: { code: 200, data: Object.assign({}, testCase.record, { nvrType: 1 }) } })
         FluRouter.routes = { "/PlayOrgCameraWindow": "qrc:/qml/window/play/PlayOrgCameraWindow.qml",
                              "/PlayOrgBackWindow": Qt.resolvedUrl("data/RoutedWindow.qml"),
                              "/PlayBackWindow": Qt.resolvedUrl("data/RoutedWindow.qml") }
