@@ -164,7 +164,7 @@ TestCase {
     function playYesterdayAt(page, nvrId, minutes) {
         const pane = page.wall.pane(0)
         const row = testCase.channels(page, nvrId, 1)[0]
-        pane.playBack(...PlayerArguments.live("playBackPage", row, row), PlaybackDay.yesterday(), minutes)
+        pane.playBack(...PlayerArguments.replay("playBackPage", row, row), PlaybackDay.yesterday(), minutes)
         return pane
     }
 
@@ -237,7 +237,7 @@ TestCase {
         playerMessages.target = pane.player
         playerMessages.clear()
         const row = testCase.channels(page, "N001", 1)[0]
-        pane.playBack(...PlayerArguments.live("playBackPage", row, row), testCase.daysAgo(8), 600)
+        pane.playBack(...PlayerArguments.replay("playBackPage", row, row), testCase.daysAgo(8), 600)
         testCase.tryCompare(pane, "statusText", "所选日期没有录像", 30000)
         testCase.compare(farm.searchesAnswered("N001"), searches + 1)
         testCase.compare(pane.timeline.recordings, [])

@@ -111,7 +111,7 @@ TestCase {
         const replayPane = replay.wall.pane(0)
         replayPane.tickInterval = 1000000
         const row = testCase.firstChannel(replay)
-        replayPane.playBack(...PlayerArguments.live("playBackPage", row, row), PlaybackDay.yesterday(), 600)
+        replayPane.playBack(...PlayerArguments.replay("playBackPage", row, row), PlaybackDay.yesterday(), 600)
         replayPane.openDownload()
         const dialog = replayPane.downloadDialog
         testCase.tryCompare(dialog, "opened", true)
