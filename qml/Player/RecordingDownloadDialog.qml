@@ -47,6 +47,8 @@ FluContentDialog {
     implicitWidth: 440
     autoClose: false
     positiveText: qsTr("下载")
+    buttonFlags: download.running ? FluContentDialogType.NegativeButton
+                                  : FluContentDialogType.NegativeButton | FluContentDialogType.PositiveButton
     negativeText: download.running ? qsTr("取消下载") : qsTr("关闭")
     onPositiveClicked: control.startDownload()
     onNegativeClicked: download.running ? download.cancel() : control.close()
@@ -98,13 +100,15 @@ FluContentDialog {
             }
 
             Row {
+                id: progressRow
+
                 spacing: 8
                 visible: download.running || download.percent > 0
 
                 FluProgressBar {
                     objectName: "downloadProgress"
                     width: 300
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: progressRow.verticalCenter
                     from: 0
                     to: 100
                     value: download.percent
@@ -112,7 +116,7 @@ FluContentDialog {
 
                 FluText {
                     objectName: "downloadPercent"
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: progressRow.verticalCenter
                     text: download.percent + "%"
                 }
             }

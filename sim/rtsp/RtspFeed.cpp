@@ -100,6 +100,22 @@ void RtspFeed::pushDueFrames()
         push(m_next);
 }
 
+// A camera stamps each picture when it was taken, one interval after the last, however
+// late it gets to sending it: a tick that pushes pictures in a bunch must not stamp them
+// alike. Until the pipeline runs, the source stamps what it gets itself.
+void RtspFeed::stamp(GstBuffer *buffer, uint64_t index)
+{
+    if (!m_origin) {
+        const GstClockTime now = gst_element_get_current_running_time(m_source);
+        if (!GST_CLOCK_TIME_IS_VALID(now))
+            return;
+        m_origin = std::make_pair(uint64_t(now), index);
+    }
+    const uint64_t interval = GST_SECOND / uint64_t(std::max(1, m_loop->format().fps));
+    GST_BUFFER_PTS(buffer) = m_origin->first + (index - m_origin->second) * interval;
+    GST_BUFFER_DURATION(buffer) = interval;
+}
+
 void RtspFeed::push(uint64_t index)
 {
     auto frame = m_loop->frame(index);
@@ -112,6 +128,7 @@ void RtspFeed::push(uint64_t index)
                                                     bytes.size(), 0, bytes.size(), held, releaseFrame);
     if (!key)
         GST_BUFFER_FLAG_SET(buffer, GST_BUFFER_FLAG_DELTA_UNIT);
+    stamp(buffer, index);
     gst_app_src_push_buffer(GST_APP_SRC(m_source), buffer);
 }
 

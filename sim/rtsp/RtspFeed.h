@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace NorvaleSim {
 
@@ -32,12 +34,15 @@ private:
     bool running();
     void pushDueFrames();
     void push(uint64_t index);
+    void stamp(GstBuffer *buffer, uint64_t index);
 
     GstElement *m_source;
     std::shared_ptr<EncodedLoop> m_loop;
     bool m_running = false;
     std::chrono::steady_clock::time_point m_start;
     uint64_t m_next = 0;
+    // The running time of the first picture stamped, and its index.
+    std::optional<std::pair<uint64_t, uint64_t>> m_origin;
 };
 
 } // namespace NorvaleSim

@@ -69,21 +69,12 @@ void LiveChannel::forgetPendingLogin()
 
 void LiveChannel::setRecording(std::shared_ptr<RecordingJob> job)
 {
-    std::lock_guard lock(m_recordingLock);
-    m_recording = std::move(job);
+    m_tap->setRecording(std::move(job));
 }
 
-// The job is fed outside the lock: a feed still running when the recording changes
-// reaches the old job, which takes nothing once it has ended.
 void LiveChannel::tapStream(const void *bytes, qsizetype size)
 {
-    std::shared_ptr<RecordingJob> job;
-    {
-        std::lock_guard lock(m_recordingLock);
-        job = m_recording;
-    }
-    if (job)
-        job->feed(static_cast<const char *>(bytes), size);
+    m_tap->feed(static_cast<const char *>(bytes), size);
 }
 
 QString LiveChannel::reconnectingText()

@@ -4,14 +4,13 @@
 #include "device/EntityCamera.h"
 #include "device/EntityDevice.h"
 #include "picture/PictureFrame.h"
-#include "record/RecordingJob.h"
+#include "record/StreamTap.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QVideoFrame>
 
 #include <memory>
-#include <mutex>
 
 namespace Talvenix {
 
@@ -53,6 +52,8 @@ protected:
     void forgetPendingLogin();
     // On the stream's thread.
     void tapStream(const void *bytes, qsizetype size);
+    // For a stream whose pictures come apart from the network libraries' bytes.
+    std::shared_ptr<StreamTap> tap() const { return m_tap; }
     // A broken stream being opened again, and its return: the words of the Hikvision
     // library's own reports, so that panes of every vendor read alike.
     static QString reconnectingText();
@@ -68,8 +69,7 @@ private:
     QString m_userKey;
     QMetaObject::Connection m_pendingLogin;
     PicturePool m_pictures;
-    std::mutex m_recordingLock;
-    std::shared_ptr<RecordingJob> m_recording;
+    const std::shared_ptr<StreamTap> m_tap = std::make_shared<StreamTap>();
 };
 
 } // namespace Talvenix

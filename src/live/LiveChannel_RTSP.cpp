@@ -28,7 +28,8 @@ void LiveChannel_RTSP::openRealPlay()
                                   [this](const QByteArray &pcm, int sampleRate, int channels) {
                                       Q_EMIT ShowAudioFrame(pcm, sampleRate, channels);
                                   },
-                                  [this](RtspReader::State state) { showState(state); }});
+                                  [this](RtspReader::State state) { showState(state); }},
+                                 tap());
     m_reader->setSoundWanted(m_soundWanted);
 }
 
@@ -57,6 +58,8 @@ bool LiveChannel_RTSP::closeSound()
 
 void LiveChannel_RTSP::showState(RtspReader::State state)
 {
+    if (state == RtspReader::State::Lost)
+        Q_EMIT streamLost();
     const QString text = stateText(state);
     const bool keepsShowing = state != RtspReader::State::Playing && state != RtspReader::State::Back;
     Q_EMIT showMessage(keepsShowing, text);

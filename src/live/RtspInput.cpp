@@ -120,4 +120,12 @@ const AVCodecParameters &RtspInput::parameters(int stream) const
     return *m_context->streams[stream]->codecpar;
 }
 
+qint64 RtspInput::milliseconds(const AVPacket &packet) const
+{
+    const int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (time == AV_NOPTS_VALUE)
+        return -1;
+    return av_rescale_q(time, m_context->streams[packet.stream_index]->time_base, AVRational{1, 1000});
+}
+
 } // namespace Talvenix

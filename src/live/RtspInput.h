@@ -35,6 +35,9 @@ public:
     int videoStream() const { return m_video; }
     int soundStream() const { return m_sound; }
     const AVCodecParameters &parameters(int stream) const;
+    // When the packet's picture or sound was taken, on the camera's clock; -1 when the
+    // packet does not say.
+    qint64 milliseconds(const AVPacket &packet) const;
 
 private:
     static int askCancelled(void *input);

@@ -3,10 +3,12 @@
 #include "live/RtspInput.h"
 #include "picture/DecodedPicture.h"
 #include "picture/StreamDecoder.h"
+#include "record/Mp4Writer.h"
 #include "sound/PcmBlock.h"
 #include "thread/QueuedCall.h"
 
 extern "C" {
+#include <libavcodec/codec_par.h>
 #include <libavcodec/packet.h>
 #include <libavutil/frame.h>
 }
@@ -43,9 +45,10 @@ struct FreePacket
 };
 } // namespace
 
-std::shared_ptr<RtspReader> RtspReader::start(QObject *owner, const QString &address, Reports reports)
+std::shared_ptr<RtspReader> RtspReader::start(QObject *owner, const QString &address, Reports reports,
+                                              std::shared_ptr<StreamTap> tap)
 {
-    const std::shared_ptr<RtspReader> reader(new RtspReader(owner, address, std::move(reports)));
+    const std::shared_ptr<RtspReader> reader(new RtspReader(owner, address, std::move(reports), std::move(tap)));
     // The thread keeps the reader as long as it needs it; see stop().
     std::thread([reader] {
         nameThisThread();
@@ -54,9 +57,10 @@ std::shared_ptr<RtspReader> RtspReader::start(QObject *owner, const QString &add
     return reader;
 }
 
-RtspReader::RtspReader(QObject *owner, QString address, Reports reports)
+RtspReader::RtspReader(QObject *owner, QString address, Reports reports, std::shared_ptr<StreamTap> tap)
     : m_address(std::move(address))
     , m_reports(std::move(reports))
+    , m_tap(std::move(tap))
     , m_owner(owner)
 {
 }
@@ -135,13 +139,29 @@ RtspReader::Ending RtspReader::play(RtspInput &input)
     m_deadline = std::chrono::steady_clock::now() + kSilencePatience;
     while (packet && input.read(*packet)) {
         m_deadline = std::chrono::steady_clock::now() + kSilencePatience;
-        if (packet->stream_index == input.videoStream())
+        if (packet->stream_index == input.videoStream()) {
+            record(input, *packet);
             video.decode(*packet, [&](const AVFrame &picture) { pictured |= showPicture(pictures, picture); });
-        else if (packet->stream_index == input.soundStream() && m_soundWanted)
+        } else if (packet->stream_index == input.soundStream() && m_soundWanted)
             sound.decode(*packet, [this](const AVFrame &block) { playSound(block); });
         av_packet_unref(packet.get());
     }
     return pictured ? Ending::BrokenAfterPictures : Ending::Broken;
+}
+
+// A key picture that does not carry the stream's parameter sets gets those of the
+// camera's description, so that a recording may start at any key picture.
+void RtspReader::record(const RtspInput &input, const AVPacket &packet)
+{
+    const qint64 time = input.milliseconds(packet);
+    if (!m_tap->recording() || time < 0)
+        return;
+    AccessUnit unit{QByteArray(reinterpret_cast<const char *>(packet.data), packet.size), time,
+                    (packet.flags & AV_PKT_FLAG_KEY) != 0};
+    const AVCodecParameters &parameters = input.parameters(packet.stream_index);
+    if (unit.key && parameters.extradata_size > 0 && Mp4Writer::pictureSize(unit.data).isEmpty())
+        unit.data.prepend(reinterpret_cast<const char *>(parameters.extradata), parameters.extradata_size);
+    m_tap->feed(std::move(unit));
 }
 
 bool RtspReader::showPicture(DecodedPicture &pictures, const AVFrame &picture)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live/RtspInput.h"
+#include "record/StreamTap.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -16,6 +17,7 @@
 #include <optional>
 
 struct AVFrame;
+struct AVPacket;
 
 namespace Talvenix {
 
@@ -47,7 +49,9 @@ public:
         std::function<void(State)> state;
     };
 
-    static std::shared_ptr<RtspReader> start(QObject *owner, const QString &address, Reports reports);
+    // The tap gets the pictures as they came, before decoding, for the pane's recording.
+    static std::shared_ptr<RtspReader> start(QObject *owner, const QString &address, Reports reports,
+                                             std::shared_ptr<StreamTap> tap);
 
     // On the owner's thread: no report arrives after this returns.
     void stop();
@@ -56,11 +60,12 @@ public:
 private:
     enum class Ending { Broken, BrokenAfterPictures, Undecodable };
 
-    RtspReader(QObject *owner, QString address, Reports reports);
+    RtspReader(QObject *owner, QString address, Reports reports, std::shared_ptr<StreamTap> tap);
 
     void run();
     static State stateOf(RtspInput::Opening opening);
     Ending play(RtspInput &input);
+    void record(const RtspInput &input, const AVPacket &packet);
     bool showPicture(DecodedPicture &pictures, const AVFrame &picture);
     void playSound(const AVFrame &block);
     void pause(std::chrono::milliseconds length);
@@ -70,6 +75,7 @@ private:
 
     const QString m_address;
     const Reports m_reports;
+    const std::shared_ptr<StreamTap> m_tap;
     std::atomic<bool> m_stopped{false};
     std::atomic<bool> m_soundWanted{false};
     // The reader thread's own: when libavformat's wait counts as a silent camera, whether

@@ -41,15 +41,31 @@ void RecordingJob::feed(const char *bytes, qsizetype size)
         std::lock_guard lock(m_lock);
         if (m_stopped || m_ended)
             return;
-        for (AccessUnit &unit : m_reader.read(bytes, size)) {
-            m_waitForKey = (m_waitForKey || m_queuedBytes > kMaxQueuedBytes) && !unit.key;
-            if (m_waitForKey)
-                continue;
-            m_queuedBytes += unit.data.size();
-            m_queue.push_back(std::move(unit));
-        }
+        for (AccessUnit &unit : m_reader.read(bytes, size))
+            queue(std::move(unit));
     }
     m_wake.notify_one();
+}
+
+void RecordingJob::feed(AccessUnit unit)
+{
+    {
+        std::lock_guard lock(m_lock);
+        if (m_stopped || m_ended)
+            return;
+        queue(std::move(unit));
+    }
+    m_wake.notify_one();
+}
+
+// Under the lock.
+void RecordingJob::queue(AccessUnit &&unit)
+{
+    m_waitForKey = (m_waitForKey || m_queuedBytes > kMaxQueuedBytes) && !unit.key;
+    if (m_waitForKey)
+        return;
+    m_queuedBytes += unit.data.size();
+    m_queue.push_back(std::move(unit));
 }
 
 void RecordingJob::end()

@@ -32,6 +32,8 @@ public:
 
     // Any thread: the stream's bytes as the network library hands them on.
     void feed(const char *bytes, qsizetype size);
+    // Any thread: a picture already taken out of its stream.
+    void feed(AccessUnit unit);
     // Any thread: the stream ends here; the job finishes the file and returns.
     void end();
     // The job's thread.
@@ -40,6 +42,7 @@ public:
     static QString failedText(const QString &folder);
 
 private:
+    void queue(AccessUnit &&unit);
     std::deque<AccessUnit> takeQueued(bool &ended);
     bool writeUnit(const AccessUnit &unit);
     void finishFile();

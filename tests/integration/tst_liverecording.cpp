@@ -2,6 +2,7 @@
 #include "live/LiveChannelPlayer.h"
 #include "KeptFiles.h"
 #include "Mp4Probe.h"
+#include "RtspCamera.h"
 #include "SdkTestSupport.h"
 
 #include <QDir>
@@ -16,6 +17,35 @@
 
 using namespace Talvenix;
 
+namespace {
+
+// A camera of neither vendor, played by its RTSP address.
+constexpr int kThirdMake = 3;
+
+NorvaleSim::RtspCameraConfig rtspCameraConfig()
+{
+    NorvaleSim::RtspCameraConfig config;
+    config.address = "127.0.0.1";
+    config.user = "admin";
+    config.password = "Cam12345";
+    config.streams = {{"/main", 1, "N020 C01", {1280, 720, 25, 2000000}}, {"/sub", 1, "N020 C01", {352, 288, 25, 500000}}};
+    return config;
+}
+
+const char *makeName(int make)
+{
+    return make == DeviceTypeHK ? "Hikvision" : make == DeviceTypeDH ? "Dahua" : "RTSP";
+}
+
+void addMakes()
+{
+    QTest::addColumn<int>("vendor");
+    for (const int make : {int(DeviceTypeHK), int(DeviceTypeDH), kThirdMake})
+        QTest::newRow(makeName(make)) << make;
+}
+
+} // namespace
+
 // A live pane recorded into an MP4 file, end to end: the player, a vendor channel, the
 // stand-in libraries and an emulated recorder on loopback; the files are judged by
 // FFmpeg's own tools.
@@ -25,6 +55,7 @@ class TestLiveRecording : public QObject
 
 private:
     std::unique_ptr<NorvaleSim::Recorder> m_recorder;
+    std::unique_ptr<NorvaleSim::RtspCamera> m_camera;
     KeptFiles m_files;
     int m_nextId = 0;
 
@@ -33,13 +64,19 @@ private:
     void start(LiveChannelPlayer &player, int vendor, int channel = 1)
     {
         const int id = ++m_nextId;
+        if (vendor == kThirdMake) {
+            player.setProperty("mainStreamAddress", QString::fromStdString(m_camera->url(0)));
+            player.setProperty("subStreamAddress", QString::fromStdString(m_camera->url(1)));
+        }
         player.start(QStringLiteral("NVR-%1").arg(id), QStringLiteral("CAM-%1").arg(id), vendor, "127.0.0.1",
                      m_recorder->port(), "admin", "admin123", m_recorder->config().startChannel + channel - 1);
     }
 
-    // Dahua recorders are always asked for the main stream.
+    // Dahua recorders are always asked for the main stream; panes start on the sub stream.
     const NorvaleSim::StreamFormat &formatFor(int vendor) const
     {
+        if (vendor == kThirdMake)
+            return m_camera->config().streams[1].format;
         return vendor == DeviceTypeHK ? m_recorder->config().subStream : m_recorder->config().mainStream;
     }
 
@@ -90,15 +127,21 @@ private Q_SLOTS:
         useBuiltLibraries();
         m_recorder = startRecorder(1);
         QVERIFY(m_recorder);
+        m_camera = std::make_unique<NorvaleSim::RtspCamera>(rtspCameraConfig());
+        QVERIFY2(m_camera->start(), m_camera->errorString().c_str());
     }
 
-    void cleanupTestCase() { m_recorder.reset(); }
+    void cleanupTestCase()
+    {
+        m_camera.reset();
+        m_recorder.reset();
+    }
 
     void cleanup() { m_files.clear(); }
 
     // About three seconds recorded: the file holds them, picture for picture, and the
     // clock burnt into its pictures shows when they were taken.
-    void recordingPlays_data() { addVendors(); }
+    void recordingPlays_data() { addMakes(); }
     void recordingPlays()
     {
         QFETCH(int, vendor);
@@ -123,6 +166,9 @@ private Q_SLOTS:
         QVERIFY2(qAbs(probe.duration - probe.pictures * interval) <= interval,
                  qPrintable(QStringLiteral("%1 s, %2 pictures").arg(probe.duration).arg(probe.pictures)));
 
+        // The emulated RTSP camera plays a loop of pictures, whose clock goes round.
+        if (vendor == kThirdMake)
+            return;
         const QDateTime first = Mp4Probe::burnedClock(Mp4Probe::picture(path, probe.size, false), probe.size);
         const QDateTime last = Mp4Probe::burnedClock(Mp4Probe::picture(path, probe.size, true), probe.size);
         QVERIFY2(first.isValid() && last.isValid(), "no clock in the pictures");
@@ -136,10 +182,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("vendor");
         QTest::addColumn<QString>("end");
-        for (const int vendor : {DeviceTypeHK, DeviceTypeDH}) {
-            const char *name = vendor == DeviceTypeHK ? "Hikvision" : "Dahua";
+        for (const int vendor : {int(DeviceTypeHK), int(DeviceTypeDH), kThirdMake}) {
             for (const char *end : {"pane closed", "camera changed", "stream lost", "player gone"})
-                QTest::addRow("%s, %s", name, end) << vendor << QString(end);
+                QTest::addRow("%s, %s", makeName(vendor), end) << vendor << QString(end);
         }
     }
     void recordingEndsWithThePane()
@@ -153,6 +198,8 @@ private Q_SLOTS:
             r.player->close();
         else if (end == "camera changed")
             start(*r.player, vendor, 2);
+        else if (end == "stream lost" && vendor == kThirdMake)
+            m_camera->dropConnections();
         else if (end == "stream lost")
             m_recorder->dropConnections();
         else
@@ -181,7 +228,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("text");
         for (const int vendor : {DeviceTypeHK, DeviceTypeDH}) {
-            const char *name = vendor == DeviceTypeHK ? "Hikvision" : "Dahua";
+            const char *name = makeName(vendor);
             QTest::addRow("%s, folder not writable", name) << vendor << "folder" << "录像失败: 无法写入文件夹 ";
             QTest::addRow("%s, disk full", name) << vendor << "full" << "录像中断: 无法继续写入 ";
         }

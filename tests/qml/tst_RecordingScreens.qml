@@ -118,11 +118,15 @@ TestCase {
         testCase.compare([dialog.beginTime, dialog.endTime], ["10:00:00", "11:00:00"])
         testCase.mouseClick(testCase.findChild(dialog.contentItem, "positiveButton"))
         testCase.tryVerify(() => dialog.download.percent > 0, 60000, "download under way")
+        // One download at a time: while it runs, only its cancel is offered.
+        testCase.verify(!testCase.findChild(dialog.contentItem, "positiveButton").visible)
+        testCase.compare(testCase.findChild(dialog.contentItem, "negativeButton").text, "取消下载")
         testCase.wait(200)
         testCase.save(testCase.host.contentItem, "recording-download-" + data.tag + ".png")
         testCase.mouseClick(testCase.findChild(dialog.contentItem, "negativeButton"))
         testCase.tryVerify(() => !dialog.download.running, 30000, "download cancelled")
         testCase.compare(dialog.statusText, "已取消下载")
+        testCase.verify(testCase.findChild(dialog.contentItem, "positiveButton").visible)
         dialog.close()
         replayPane.stop()
     }
