@@ -79,8 +79,14 @@ private:
     bool m_active = false;
 };
 
-bool lookAwayOnQtThread(void **)
+// Every event, on the thread that receives it, before any filter sees it: the thread
+// meets the postings that have finished (they hold the lock until then), so an event
+// that Qt built on the posting thread is seen after it was built.
+bool beforeEachEvent(void **)
 {
+    {
+        const std::lock_guard meetPostings(g_posting);
+    }
     thread_local LookingAway lookingAway;
     if (!lookingAway.active() && runsOnlyQt(QThread::currentThread()))
         lookingAway.begin();
@@ -88,7 +94,7 @@ bool lookAwayOnQtThread(void **)
 }
 
 // Before any thread of Qt's starts.
-const bool g_lookingAwayFromQtThreads = QInternal::registerCallback(QInternal::EventNotifyCallback, lookAwayOnQtThread);
+const bool g_beforeEachEvent = QInternal::registerCallback(QInternal::EventNotifyCallback, beforeEachEvent);
 
 } // namespace
 

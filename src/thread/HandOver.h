@@ -22,8 +22,9 @@ bool join(QThread *thread, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTim
 
 // Qt keeps the events posted to a thread in a list that grows under a lock of its own.
 // In the thread-sanitizer build every queued call of ours is posted while one of
-// these lives (one lock for all), so that threads posting at once meet visibly; in
-// every other build it is nothing.
+// these lives (one lock for all), so that threads posting at once meet visibly, and
+// every thread takes that lock for a moment before it handles an event, so that it
+// meets the posting of the event too; in every other build it is nothing.
 class PostingScope
 {
 public:
