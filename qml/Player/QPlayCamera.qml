@@ -296,7 +296,7 @@ Rectangle {
                 group: "left"
                 rank: 80
                 available: control.showPlaybackButton
-                unavailableReason: player.offersReplay ? "" : qsTr("此摄像机的品牌不支持通过本程序回放")
+                unavailableReason: player.offersReplay ? "" : CameraHelper.noReplayReason
                 icon: FluentIcons.History
                 text: qsTr("回放")
                 onTriggered: control.playbackRequested()

@@ -2,7 +2,9 @@ import QtQuick
 import FluentUI
 
 // Table cell: icon buttons acting on the cell's row, from `options.actions`
-// ([{ iconSource, text, trigger }], `text` being the tool tip).
+// ([{ iconSource, text, trigger, unavailableReason }], `text` being the tool tip). An
+// action the row cannot have is drawn dimmed and does nothing, but stays hoverable, so
+// that its tool tip can say why.
 Row {
     id: cell
 
@@ -16,12 +18,21 @@ Row {
             id: button
 
             required property var modelData
+            readonly property string unavailableReason: button.modelData.unavailableReason || ""
+            readonly property bool usable: button.unavailableReason === ""
 
+            objectName: "rowAction"
             anchors.verticalCenter: parent.verticalCenter
             iconSource: button.modelData.iconSource
-            iconColor: FluTheme.primaryColor
-            text: button.modelData.text
-            onClicked: button.modelData.trigger()
+            iconColor: button.usable ? FluTheme.primaryColor : FluTheme.fontDisabledColor
+            hoverColor: button.usable ? FluTheme.itemHoverColor : "transparent"
+            pressColor: button.usable ? FluTheme.itemPressColor : "transparent"
+            text: button.usable ? button.modelData.text : button.modelData.text + ": " + button.unavailableReason
+            Accessible.description: button.unavailableReason
+            onClicked: {
+                if (button.usable)
+                    button.modelData.trigger()
+            }
         }
     }
 }

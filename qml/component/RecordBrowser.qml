@@ -15,7 +15,8 @@ ColumnLayout {
     property var filters: ({})
     // Columns without the actions column, which is added last, frozen.
     property var columns: []
-    // [{ text, iconSource, trigger(record) }]
+    // [{ text, iconSource, trigger(record), unavailableFor(record) }]: the last, where given,
+    // says why a row cannot have the action (empty while it can).
     property var actions: []
     property int actionsWidth: 80
     property string noSelectionText: ""
@@ -63,15 +64,21 @@ ColumnLayout {
 
         function actionsFor(record) {
             return control.actions.map(action => ({ iconSource: action.iconSource, text: action.text,
+                                                    unavailableReason: internal.unavailableReason(action, record),
                                                     trigger: () => action.trigger(record) }))
+        }
+
+        function unavailableReason(action, record) {
+            return action.unavailableFor ? action.unavailableFor(record) : ""
         }
 
         function actOnSelection(action) {
             const row = table.getRow(table.currentIndex())
-            if (row)
+            const reason = row ? internal.unavailableReason(action, row._record) : control.noSelectionText
+            if (reason === "")
                 action.trigger(row._record)
             else
-                query.showError(control.noSelectionText)
+                query.showError(reason)
         }
     }
 

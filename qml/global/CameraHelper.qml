@@ -1,14 +1,17 @@
 pragma Singleton
 
 import QtQuick
+import Norvale 1.0
 
 // How the pages show a device: online or not from its last heartbeat, the backend's
-// date texts, the vendor, and stream addresses without their passwords.
+// date texts, the vendor, stream addresses without their passwords, and whether it replays.
 QtObject {
     id: cameraHelper
 
     readonly property int defaultHeartTime: 300
     readonly property int heartTimeoutMultiplier: 3
+    // Why a camera played by its RTSP address offers no replay.
+    readonly property string noReplayReason: qsTr("此摄像机的品牌不支持通过本程序回放")
 
     // The backend writes local times "yyyy-MM-dd HH:mm:ss"; other forms that Date
     // understands (ISO with a zone, for one) are taken as well. Null when unparsable.
@@ -57,6 +60,12 @@ QtObject {
         if (code === "2")
             return { text: "大华", color: "#FF9800" }
         return { text: code, color: "#000000" }
+    }
+
+    // Empty when a camera record's row may offer replay; the panes play it by the same rule.
+    function replayUnavailableReason(record) {
+        return LiveChannelChoice.recordOffersReplay(record.nvrType, record.mainStream || "", record.subStream || "")
+               ? "" : cameraHelper.noReplayReason
     }
 
     // The password runs to the last "@": one that holds an "@" itself is hidden whole.

@@ -38,6 +38,7 @@ RecordListPage {
         { text: qsTr("实时视频"), iconSource: FluentIcons.Video, trigger: record => FluRouter.navigate("/PlayCameraWindow", {
               title: qsTr("实时视频 - ") + page.titleOf(record), args: { cameraId: record.cameraId, nvrId: record.nvrId }, width: 1000, height: 580 }) },
         { text: qsTr("视频回放"), iconSource: FluentIcons.History, trigger: record => FluRouter.navigate("/PlayBackWindow", {
-              title: qsTr("视频回放 - ") + page.titleOf(record), args: { cameraId: record.cameraId, nvrId: record.nvrId }, width: 1200, height: 700 }) }
+              title: qsTr("视频回放 - ") + page.titleOf(record), args: { cameraId: record.cameraId, nvrId: record.nvrId }, width: 1200, height: 700 }),
+          unavailableFor: record => CameraHelper.replayUnavailableReason(record) }
     ]
 }

@@ -46,6 +46,7 @@ RecordListPage {
         { text: qsTr("实时视频"), iconSource: FluentIcons.Video, trigger: record => FluRouter.navigate("/PlayOrgCameraWindow",
               page.windowArgument(qsTr("实时视频 - "), record, 1000, 580)) },
         { text: qsTr("视频回放"), iconSource: FluentIcons.History, trigger: record => FluRouter.navigate("/PlayOrgBackWindow",
-              page.windowArgument(qsTr("视频回放 - "), record, 1200, 700)) }
+              page.windowArgument(qsTr("视频回放 - "), record, 1200, 700)),
+          unavailableFor: record => CameraHelper.replayUnavailableReason(record) }
     ]
 }

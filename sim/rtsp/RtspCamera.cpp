@@ -23,15 +23,37 @@ void initGStreamer()
     std::call_once(once, [] { gst_init(nullptr, nullptr); });
 }
 
-std::string launchLine(const StreamFormat &format)
+// The encoder and payloader of a sound codec, as its second payload.
+std::string soundCoding(RtspSoundConfig::Codec codec)
 {
+    switch (codec) {
+    case RtspSoundConfig::Codec::Pcma: return "alawenc ! rtppcmapay name=pay1";
+    case RtspSoundConfig::Codec::Pcmu: return "mulawenc ! rtppcmupay name=pay1";
+    case RtspSoundConfig::Codec::Aac: return "voaacenc ! rtpmp4gpay name=pay1 pt=97";
+    case RtspSoundConfig::Codec::None: break;
+    }
+    return {};
+}
+
+std::string soundBranch(const RtspSoundConfig &sound)
+{
+    if (sound.codec == RtspSoundConfig::Codec::None)
+        return {};
+    return " audiotestsrc is-live=true wave=sine ! audioconvert ! audio/x-raw,format=S16LE,rate="
+        + std::to_string(sound.sampleRate) + ",channels=" + std::to_string(sound.channels) + " ! "
+        + soundCoding(sound.codec);
+}
+
+std::string launchLine(const RtspStreamConfig &stream)
+{
+    const StreamFormat &format = stream.format;
     // A live source pushing whole pictures as they fall due; old ones are dropped rather
     // than queued when nobody reads (before PLAY, or while a viewer stalls).
     return "( appsrc name=src is-live=true do-timestamp=true format=time leaky-type=downstream max-bytes=8000000 "
            "caps=\"video/x-h264,stream-format=byte-stream,alignment=au,width="
         + std::to_string(format.width) + ",height=" + std::to_string(format.height)
         + ",framerate=" + std::to_string(std::max(1, format.fps))
-        + "/1\" ! rtph264pay name=pay0 pt=96 config-interval=-1 )";
+        + "/1\" ! rtph264pay name=pay0 pt=96 config-interval=-1" + soundBranch(stream.sound) + " )";
 }
 
 // What a factory's medias are fed from: GStreamer configures them on its own threads,
@@ -134,9 +156,19 @@ GstRTSPMountPoints *RtspCamera::createMounts() const
     GstRTSPMountPoints *mounts = gst_rtsp_mount_points_new();
     for (std::size_t i = 0; i < m_config.streams.size(); ++i) {
         GstRTSPMediaFactory *factory = gst_rtsp_media_factory_new();
-        gst_rtsp_media_factory_set_launch(factory, launchLine(m_config.streams[i].format).c_str());
+        gst_rtsp_media_factory_set_launch(factory, launchLine(m_config.streams[i]).c_str());
+        if (m_config.streams[i].udpOnly)
+            gst_rtsp_media_factory_set_protocols(factory, GST_RTSP_LOWER_TRANS_UDP);
+        // The tone's source says it can seek, so the media would take a PLAY from the
+        // start as a seek, which the pictures' live source refuses (503); a camera seeks
+        // nothing, and this mode tells the server so.
+        if (m_config.streams[i].sound.codec != RtspSoundConfig::Codec::None)
+            gst_rtsp_media_factory_set_publish_clock_mode(factory, GST_RTSP_PUBLISH_CLOCK_MODE_CLOCK_AND_OFFSET);
         // One pipeline per stream, however many watch it: the camera encodes and paces once.
-        gst_rtsp_media_factory_set_shared(factory, TRUE);
+        // Not where only UDP is served: a viewer asking for TCP first leaves the shared
+        // pipeline being torn down as it asks again for UDP, which the server then refuses
+        // (503), as no camera does.
+        gst_rtsp_media_factory_set_shared(factory, !m_config.streams[i].udpOnly);
         gst_rtsp_media_factory_add_role(factory, kRole, GST_RTSP_PERM_MEDIA_FACTORY_ACCESS, G_TYPE_BOOLEAN, TRUE,
                                         GST_RTSP_PERM_MEDIA_FACTORY_CONSTRUCT, G_TYPE_BOOLEAN, TRUE, nullptr);
         g_signal_connect_data(factory, "media-configure", G_CALLBACK(onMediaConfigure),

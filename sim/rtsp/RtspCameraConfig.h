@@ -10,6 +10,16 @@
 
 namespace NorvaleSim {
 
+// The sound a stream carries beside its pictures, as cameras send it: G.711 (A-law or
+// µ-law) or AAC, of a steady tone.
+struct RtspSoundConfig
+{
+    enum class Codec { None, Pcma, Pcmu, Aac };
+    Codec codec = Codec::None;
+    int sampleRate = 8000;
+    int channels = 1;
+};
+
 struct RtspStreamConfig
 {
     // The address's path, as a camera's address names it: "/Streaming/Channels/101".
@@ -18,6 +28,9 @@ struct RtspStreamConfig
     int channelIndex = 0; // picks the picture's colour, as a recorder's channel does
     std::string name;     // written on the picture
     StreamFormat format;
+    RtspSoundConfig sound{};
+    // RTP over UDP only: the camera refuses RTP inside the RTSP connection (461).
+    bool udpOnly = false;
 };
 
 struct RtspCameraConfig

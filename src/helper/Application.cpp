@@ -20,6 +20,7 @@
 #include "helper/SettingsHelper.h"
 #include "helper/TranslateHelper.h"
 #include "helper/Version.h"
+#include "live/LiveChannelChoice.h"
 #include "live/LiveChannelPlayer.h"
 #include "log/LogCategories.h"
 #include "playback/PlayBackChannelPlayer.h"
@@ -103,6 +104,9 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableMetaObject(NetworkType::staticMetaObject, uri, 1, 0, "NetworkType",
                                      QStringLiteral("Access to enums & flags only"));
     qmlRegisterType<Talvenix::LiveChannelPlayer>(uri, 1, 0, "LiveChannelPlayer");
+    // The tables ask the panes' own rule which rows may offer replay.
+    qmlRegisterSingletonType<Talvenix::LiveChannelChoice>(
+        uri, 1, 0, "LiveChannelChoice", [](QQmlEngine *, QJSEngine *) { return new Talvenix::LiveChannelChoice; });
     qmlRegisterType<Talvenix::PlayBackChannelPlayer>(uri, 1, 0, "PlayBackChannelPlayer");
     qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
     qmlRegisterType<Talvenix::RecordingSearch>(uri, 1, 0, "RecordingSearch");

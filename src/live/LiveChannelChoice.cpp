@@ -20,6 +20,14 @@ LiveChannelChoice::Choice LiveChannelChoice::of(int devicetype, const QString &m
     return {Kind::Unsupported, QString()};
 }
 
+bool LiveChannelChoice::recordOffersReplay(const QVariant &devicetype, const QString &mainAddress,
+                                           const QString &subAddress) const
+{
+    const int type = devicetype.toInt();
+    return offersReplay(of(type, mainAddress, subAddress, true).kind)
+        && offersReplay(of(type, mainAddress, subAddress, false).kind);
+}
+
 bool LiveChannelChoice::isRtsp(const QString &address)
 {
     return address.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive)

@@ -86,7 +86,7 @@ std::shared_ptr<LiveChannel> LiveChannelPlayer::createChannel(const EntityDevice
                                                               bool mainStream)
 {
     const auto choice = LiveChannelChoice::of(entity.devicetype, m_mainStreamAddress, m_subStreamAddress, mainStream);
-    setOffersReplay(choice.kind != LiveChannelChoice::Kind::Rtsp);
+    setOffersReplay(LiveChannelChoice::offersReplay(choice.kind));
     switch (choice.kind) {
     case LiveChannelChoice::Kind::Hikvision: return std::make_shared<LiveChannel_HK>(entity, camera, mainStream);
     case LiveChannelChoice::Kind::Dahua: return std::make_shared<LiveChannel_DH>(entity, camera, mainStream);

@@ -16,9 +16,13 @@
 #include <QVideoSink>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace Talvenix;
+
+Q_DECLARE_METATYPE(NorvaleSim::RtspSoundConfig)
 
 namespace {
 
@@ -30,6 +34,22 @@ constexpr int kLongWait = 60000;
 
 const QString kMainPath = "/unicast/c1/s0/live";
 const QString kSubPath = "/unicast/c1/s1/live";
+// Sub streams with sound as cameras send it, and one the camera serves over UDP only.
+const QString kPcmaPath = "/unicast/c1/s2/pcma";
+const QString kPcmuPath = "/unicast/c1/s3/pcmu";
+const QString kAacPath = "/unicast/c1/s4/aac";
+const QString kUdpPath = "/unicast/c1/s5/udp";
+
+using Codec = NorvaleSim::RtspSoundConfig::Codec;
+const NorvaleSim::RtspSoundConfig kPcma{Codec::Pcma, 8000, 1};
+const NorvaleSim::RtspSoundConfig kPcmu{Codec::Pcmu, 8000, 1};
+const NorvaleSim::RtspSoundConfig kAac{Codec::Aac, 16000, 2};
+
+NorvaleSim::RtspStreamConfig subStream(const QString &path, NorvaleSim::RtspSoundConfig sound = {},
+                                       bool udpOnly = false)
+{
+    return {path.toStdString(), kChannelIndex, "N010 C01", kSub, sound, udpOnly};
+}
 
 NorvaleSim::RtspCameraConfig cameraConfig()
 {
@@ -38,8 +58,22 @@ NorvaleSim::RtspCameraConfig cameraConfig()
     config.user = "admin";
     config.password = "Cam12345";
     config.streams = {{kMainPath.toStdString(), kChannelIndex, "N010 C01", kMain},
-                      {kSubPath.toStdString(), kChannelIndex, "N010 C01", kSub}};
+                      subStream(kSubPath),
+                      subStream(kPcmaPath, kPcma),
+                      subStream(kPcmuPath, kPcmu),
+                      subStream(kAacPath, kAac),
+                      subStream(kUdpPath, {}, true)};
     return config;
+}
+
+// The loudest sample of a block of 16-bit PCM.
+int loudest(const QByteArray &pcm)
+{
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    int peak = 0;
+    for (qsizetype i = 0; i < pcm.size() / qsizetype(sizeof(qint16)); ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    return peak;
 }
 
 // The RTSP readers' threads of this process now, by the name they give themselves.
@@ -104,9 +138,12 @@ private Q_SLOTS:
     void movingPictures_data()
     {
         QTest::addColumn<bool>("main");
+        QTest::addColumn<QString>("subPath");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("main stream") << true << QSize(kMain.width, kMain.height);
-        QTest::newRow("sub stream") << false << QSize(kSub.width, kSub.height);
+        QTest::newRow("main stream") << true << kSubPath << QSize(kMain.width, kMain.height);
+        QTest::newRow("sub stream") << false << kSubPath << QSize(kSub.width, kSub.height);
+        QTest::newRow("sub stream, camera serving RTP over UDP only") << false << kUdpPath
+                                                                       << QSize(kSub.width, kSub.height);
     }
 
     // Pictures of the stream the pane chose reach the sink, in the camera's colour, and
@@ -114,6 +151,7 @@ private Q_SLOTS:
     void movingPictures()
     {
         QFETCH(bool, main);
+        QFETCH(QString, subPath);
         QFETCH(QSize, size);
         // The probe outlives the player, whose end blanks the sink.
         QVideoSink sink;
@@ -121,7 +159,7 @@ private Q_SLOTS:
         LiveChannelPlayer player;
         player.setVideoSink(&sink);
         QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
-        start(player, address("admin:Cam12345", kMainPath), address("admin:Cam12345", kSubPath), main);
+        start(player, address("admin:Cam12345", kMainPath), address("admin:Cam12345", subPath), main);
         QVERIFY(!player.offersReplay());
         QTRY_VERIFY_WITH_TIMEOUT(probe.frames() >= 3, kLongWait);
 
@@ -137,6 +175,52 @@ private Q_SLOTS:
         player.close();
         QVERIFY(!sink.videoFrame().isValid());
         QTRY_COMPARE_WITH_TIMEOUT(m_camera->viewers(), 0, kLongWait);
+    }
+
+    void sound_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<NorvaleSim::RtspSoundConfig>("sound");
+        QTest::newRow("G.711 A-law") << kPcmaPath << true << kPcma;
+        QTest::newRow("G.711 mu-law") << kPcmuPath << true << kPcmu;
+        QTest::newRow("AAC") << kAacPath << true << kAac;
+        QTest::newRow("G.711 A-law, sound off") << kPcmaPath << false << kPcma;
+        QTest::newRow("AAC, sound off") << kAacPath << false << kAac;
+    }
+
+    // The stream's sound reaches the pane as 16-bit PCM of the stream's own rate and
+    // channels, the camera's tone and not silence, once the pane turns sound on; with
+    // sound off none is decoded while two seconds of pictures come.
+    void sound()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, soundOn);
+        QFETCH(NorvaleSim::RtspSoundConfig, sound);
+        LiveChannel_RTSP channel(EntityDevice{}, EntityCamera{}, false, address("admin:Cam12345", path));
+        QSignalSpy pictures(&channel, &LiveChannel::ShowVideoFrame);
+        QSignalSpy blocks(&channel, &LiveChannel::ShowAudioFrame);
+        QVERIFY(channel.start());
+        QCOMPARE(channel.openSound(), true);
+        if (!soundOn)
+            QVERIFY(channel.closeSound());
+        QTRY_VERIFY_WITH_TIMEOUT(pictures.size() >= 2 * kSub.fps, kLongWait);
+        if (!soundOn) {
+            QCOMPARE(blocks.size(), 0);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(blocks.size() >= 10, kLongWait);
+        int peak = 0;
+        for (const QList<QVariant> &block : std::as_const(blocks)) {
+            const QByteArray pcm = block.at(0).toByteArray();
+            QCOMPARE(block.at(1).toInt(), sound.sampleRate);
+            QCOMPARE(block.at(2).toInt(), sound.channels);
+            QVERIFY(!pcm.isEmpty());
+            QCOMPARE(pcm.size() % (sound.channels * qsizetype(sizeof(qint16))), 0);
+            peak = std::max(peak, loudest(pcm));
+        }
+        QVERIFY2(peak > 4000, qPrintable(QString::number(peak)));
+        channel.stop();
     }
 
     void refusals_data()

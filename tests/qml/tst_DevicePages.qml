@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/RowActions.js" as RowActions
 import "data/Toasts.js" as Toasts
 
 // The video server page, the camera page and the channel list window against the
@@ -260,6 +261,64 @@ TestCase {
         testCase.compare(playback.received[0].args, { cameraId: table.getRow(2)._key, nvrId: "N001" })
         testCase.compare(playback.received[0].title, "视频回放 - 浏阳市庆泰花炮厂:" + table.getRow(2).channelName)
         testCase.compare([playback.received[0].width, playback.received[0].height], [1200, 700])
+    }
+
+    // The browser of the camera page searched for one recorder's cameras, or of that
+    // recorder's channel list, with its window.
+    function camerasOf(data) {
+        if (!data.inList) {
+            const page = testCase.openPage("T_Camera")
+            testCase.part("keywordBox").text = data.keyword
+            testCase.search(page)
+            return { browser: page.browser, window: testCase.host }
+        }
+        const window = FluRouter.navigate("/ChannelListWindow", { title: "通道信息", args: { nvrId: data.nvrId } })
+        testCase.tryVerify(() => window.browser.table.rowCount > 0 && !window.browser.busy, 10000, "channel rows")
+        testCase.waitForRendering(window.contentItem)
+        return { browser: window.browser, window: window }
+    }
+
+    // A camera played by its RTSP address has no recorder to replay from: its rows'
+    // "视频回放" is dimmed, says why and opens nothing, by the rule the panes play by;
+    // the vendors' cameras keep it, and live video stays for all.
+    function test_replayNeedsAVendor_data() {
+        const reason = "此摄像机的品牌不支持通过本程序回放"
+        return [
+            { tag: "camera page, Hikvision", inList: false, nvrId: "N001", keyword: "庆泰1号录像机", reason: "" },
+            { tag: "camera page, Dahua", inList: false, nvrId: "N002", keyword: "庆泰2号录像机", reason: "" },
+            { tag: "camera page, third make", inList: false, nvrId: "N010", keyword: "金山零售网络摄像机", reason: reason },
+            { tag: "channel list, Hikvision", inList: true, nvrId: "N001", reason: "" },
+            { tag: "channel list, third make", inList: true, nvrId: "N010", reason: reason }
+        ]
+    }
+
+    function test_replayNeedsAVendor(data) {
+        const cameras = testCase.camerasOf(data)
+        const table = cameras.browser.table
+        for (let i = 0; i < table.rowCount; ++i) {
+            const row = table.getRow(i)
+            testCase.compare(row._record.nvrId, data.nvrId)
+            testCase.compare(row.action.__customOptions.actions.map(action => action.unavailableReason), ["", data.reason])
+        }
+        const buttons = RowActions.drawn(table, "视频回放")
+        testCase.verify(buttons.length > 0)
+        for (const button of buttons) {
+            testCase.compare(button.text, data.reason === "" ? "视频回放" : "视频回放: " + data.reason)
+            // Still hovered, so that the tool tip shows.
+            testCase.verify(button.enabled)
+            testCase.verify(Qt.colorEqual(button.iconColor, data.reason === "" ? FluTheme.primaryColor : FluTheme.fontDisabledColor))
+        }
+        testCase.mouseClick(buttons[0])
+        testCase.compare(FluRouter.windows("/PlayBackWindow").length, data.reason === "" ? 1 : 0)
+        testCase.verify(RowActions.drawn(table, "实时视频").every(button => button.text === "实时视频"))
+        if (data.reason === "")
+            return
+        // The button above the table tells the same of the selected row.
+        table.selectRow(0)
+        const selection = testCase.findChild(cameras.window.contentItem, "selectionActions")
+        testCase.mouseClick(Array.from(selection.children).filter(child => child.objectName === "selectionAction")[1])
+        testCase.compare(Toasts.lastIn(cameras.window), data.reason)
+        testCase.compare(FluRouter.windows("/PlayBackWindow").length, 0)
     }
 
     function test_cameraPagesThroughTheCameras() {

@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/RowActions.js" as RowActions
 import "data/Toasts.js" as Toasts
 
 // The supervision camera list and its live and replay windows without recorders: what
@@ -214,6 +215,42 @@ TestCase {
         testCase.compare(given.title, data.prefix + row.channelName)
         testCase.compare(given.args, { cameraId: row._key })
         testCase.compare([given.width, given.height], data.size)
+    }
+
+    // A camera of another make plays by its RTSP address and has no recorder to replay
+    // from: its row's "视频回放" is dimmed, says why and opens nothing, in the cell and
+    // above the table, by the rule the panes play by. A record with nothing to play by
+    // RTSP keeps it, as its pane does.
+    function test_replayNeedsAVendor_data() {
+        const reason = "此摄像机的品牌不支持通过本程序回放"
+        return [
+            { tag: "Hikvision", nvrType: 1, reason: "" },
+            { tag: "Dahua, type as text", nvrType: "2", reason: "" },
+            { tag: "third make", nvrType: 3, reason: reason },
+            { tag: "no type", nvrType: null, reason: reason },
+            { tag: "third make, sub stream only", nvrType: 3, streams: { mainStream: "" }, reason: reason },
+            { tag: "third make without addresses", nvrType: 3, streams: { mainStream: "", subStream: null }, reason: "" }
+        ]
+    }
+
+    function test_replayNeedsAVendor(data) {
+        testCase.useRoutes(false)
+        testCase.servePage([Object.assign({}, testCase.record, { nvrType: data.nvrType }, data.streams || {})])
+        const page = testCase.openPage()
+        const row = page.table.getRow(0)
+        testCase.compare(row.action.__customOptions.actions.map(action => action.unavailableReason), ["", data.reason])
+        const buttons = RowActions.drawn(page.table, "视频回放")
+        testCase.compare(buttons.length, 1)
+        testCase.compare(buttons[0].text, data.reason === "" ? "视频回放" : "视频回放: " + data.reason)
+        testCase.compare(RowActions.drawn(page.table, "实时视频")[0].text, "实时视频")
+        testCase.mouseClick(buttons[0])
+        testCase.compare(FluRouter.windows("/PlayOrgBackWindow").length, data.reason === "" ? 1 : 0)
+        if (data.reason === "")
+            return
+        page.table.selectRow(0)
+        testCase.mouseClick(testCase.selectionActions()[1])
+        testCase.compare(Toasts.lastIn(testCase.host), data.reason)
+        testCase.compare(FluRouter.windows("/PlayOrgBackWindow").length, 0)
     }
 
     function serveRecord(reply) {

@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/RowActions.js" as RowActions
 
 // Cameras of any make through their RTSP addresses: the demo's RTSP cameras (GStreamer's
 // RTSP server, in this process, on their loopback addresses) in the live page's panes and
@@ -47,6 +48,7 @@ TestCase {
         for (const key in testCase.modelBefore)
             GlobalModel[key] = testCase.modelBefore[key]
         PlayerSetting.saveVideoSplitCount(testCase.splitBefore)
+        FluTheme.darkMode = FluThemeType.Light
     }
 
     function init() {
@@ -170,6 +172,35 @@ TestCase {
         testCase.save(live.contentItem, "rtsp-supervision-window.png")
         live.close()
         testCase.tryVerify(() => farm.rtspViewers("OC07") === 0, 30000, "live stream left open")
+    }
+
+    function test_screenshots_data() {
+        return [
+            { tag: "light-1920x1080", mode: FluThemeType.Light, size: [1920, 1080] },
+            { tag: "light-800x600", mode: FluThemeType.Light, size: [800, 600] },
+            { tag: "dark-1920x1080", mode: FluThemeType.Dark, size: [1920, 1080] },
+            { tag: "dark-800x600", mode: FluThemeType.Dark, size: [800, 600] }
+        ]
+    }
+
+    // The live page's sixteen RTSP panes, and the supervision list with the tool tip of
+    // the replay its RTSP camera cannot have, for the eye.
+    function test_screenshots(data) {
+        FluTheme.darkMode = data.mode
+        const page = testCase.openPage("qrc:/qml/page/T_Live.qml", data.size[0], data.size[1], page => page.query.rows.length > 0)
+        page.wall.channels = testCase.thirdMakeChannels()
+        testCase.mouseClick(testCase.findChild(page.wall, "playPageButton"))
+        testCase.waitForPictures(Array.from({ length: 16 }, (_, i) => page.wall.pane(i)))
+        testCase.save(testCase.host.contentItem, "rtsp-live-" + data.tag + ".png")
+        testCase.cleanup()
+
+        const list = testCase.openPage("qrc:/qml/page/T_OrgCamera.qml", data.size[0], data.size[1], page => page.table.rowCount > 0)
+        const replay = RowActions.drawn(list.table, "视频回放").find(button => button.text !== "视频回放")
+        testCase.verify(replay, "a dimmed replay")
+        testCase.mouseMove(replay)
+        // The tool tip shows after its delay.
+        testCase.wait(1000)
+        testCase.save(testCase.host.contentItem, "rtsp-supervision-list-" + data.tag + ".png")
     }
 
     Component {

@@ -58,6 +58,37 @@ private Q_SLOTS:
         QCOMPARE(choice.kind, kind);
         QCOMPARE(choice.address, address);
     }
+
+    void recordOffersReplay_data()
+    {
+        const QString main = "rtsp://admin:Cam12345@127.0.0.20:8554/unicast/c1/s0/live";
+        const QString sub = "rtsp://admin:Cam12345@127.0.0.20:8554/unicast/c1/s1/live";
+        QTest::addColumn<QVariant>("devicetype");
+        QTest::addColumn<QString>("mainAddress");
+        QTest::addColumn<QString>("subAddress");
+        QTest::addColumn<bool>("offers");
+
+        QTest::newRow("Hikvision with addresses") << QVariant(1) << main << sub << true;
+        QTest::newRow("Dahua, type as text") << QVariant("2") << main << sub << true;
+        QTest::newRow("third make, both addresses") << QVariant(3) << main << sub << false;
+        QTest::newRow("third make, type as text") << QVariant("3") << main << sub << false;
+        QTest::newRow("third make, sub only") << QVariant(3) << "" << sub << false;
+        QTest::newRow("no type, main only") << QVariant() << main << "" << false;
+        QTest::newRow("main not RTSP, sub is") << QVariant(3) << "http://cam/stream.mjpg" << sub << false;
+        // Nothing to play by RTSP: the pane says which type it cannot play, replay alike.
+        QTest::newRow("third make without addresses") << QVariant(3) << "" << "" << true;
+        QTest::newRow("not an RTSP address") << QVariant(3) << "http://cam/stream.mjpg" << "" << true;
+    }
+
+    // What the tables are told: the same rule the panes play by, for either stream.
+    void recordOffersReplay()
+    {
+        QFETCH(QVariant, devicetype);
+        QFETCH(QString, mainAddress);
+        QFETCH(QString, subAddress);
+        QFETCH(bool, offers);
+        QCOMPARE(LiveChannelChoice().recordOffersReplay(devicetype, mainAddress, subAddress), offers);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLiveChannelChoice)

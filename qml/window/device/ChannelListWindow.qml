@@ -72,7 +72,8 @@ FluWindow {
                   width: 1000, height: 580 }) },
             { text: qsTr("视频回放"), iconSource: FluentIcons.History, trigger: record => FluRouter.navigate("/PlayBackWindow", {
                   title: qsTr("视频回放 - ") + window.titleOf(record), args: { cameraId: record.cameraId, nvrId: window.nvrId },
-                  width: 1200, height: 700 }) }
+                  width: 1200, height: 700 }),
+              unavailableFor: record => CameraHelper.replayUnavailableReason(record) }
         ]
 
         FluFrame {
