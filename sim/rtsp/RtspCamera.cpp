@@ -2,6 +2,7 @@
 
 #include "EncodedLoop.h"
 #include "RtspFeed.h"
+#include "UnwatchedThreads.h"
 
 #include <gst/rtsp-server/rtsp-server.h>
 
@@ -67,6 +68,9 @@ struct FeedOrigin
 void onMediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, gpointer origin)
 {
     const auto *from = static_cast<FeedOrigin *>(origin);
+    GstElement *element = gst_rtsp_media_get_element(media);
+    UnwatchedThreads::coverPipeline(element);
+    gst_object_unref(element);
     RtspFeed::attach(media, from->loop, from->context);
 }
 
@@ -202,6 +206,9 @@ bool RtspCamera::listen()
     GstRTSPAuth *auth = createAuth();
     gst_rtsp_server_set_auth(m_server, auth);
     g_object_unref(auth);
+    GstRTSPThreadPool *clients = UnwatchedThreads::newClientPool();
+    gst_rtsp_server_set_thread_pool(m_server, clients);
+    g_object_unref(clients);
     GError *error = nullptr;
     m_listener = gst_rtsp_server_create_source(m_server, nullptr, &error);
     if (!m_listener) {
@@ -222,9 +229,11 @@ bool RtspCamera::listen()
 // and runs the medias.
 void RtspCamera::serve()
 {
+    UnwatchedThreads::enter();
     g_main_context_push_thread_default(m_context);
     g_main_loop_run(m_mainLoop);
     g_main_context_pop_thread_default(m_context);
+    UnwatchedThreads::leave();
 }
 
 void RtspCamera::teardown()
