@@ -229,11 +229,10 @@ bool RtspCamera::listen()
 // and runs the medias.
 void RtspCamera::serve()
 {
-    UnwatchedThreads::enter();
+    UnwatchedThreads::thisThread();
     g_main_context_push_thread_default(m_context);
     g_main_loop_run(m_mainLoop);
     g_main_context_pop_thread_default(m_context);
-    UnwatchedThreads::leave();
 }
 
 void RtspCamera::teardown()

@@ -31,50 +31,54 @@ G_DEFINE_TYPE(UnwatchedPool, unwatched_pool, GST_TYPE_RTSP_THREAD_POOL)
 
 void enterPoolThread(GstRTSPThreadPool *, GstRTSPThread *)
 {
-    UnwatchedThreads::enter();
-}
-
-void leavePoolThread(GstRTSPThreadPool *, GstRTSPThread *)
-{
-    UnwatchedThreads::leave();
+    UnwatchedThreads::thisThread();
 }
 
 void unwatched_pool_class_init(UnwatchedPoolClass *poolClass)
 {
     poolClass->parentClass.thread_enter = enterPoolThread;
-    poolClass->parentClass.thread_leave = leavePoolThread;
 }
 
 void unwatched_pool_init(UnwatchedPool *) {}
 
-// Posted by each streaming thread itself as its task starts and ends.
+// Posted by each streaming thread itself as its task starts. (Its end is not a sure
+// sign: a pipeline being torn down no longer passes messages on.)
 GstBusSyncReply onStreamStatus(GstBus *, GstMessage *message, gpointer)
 {
     if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_STREAM_STATUS) {
         GstStreamStatusType type = GST_STREAM_STATUS_TYPE_CREATE;
         gst_message_parse_stream_status(message, &type, nullptr);
         if (type == GST_STREAM_STATUS_TYPE_ENTER)
-            UnwatchedThreads::enter();
-        else if (type == GST_STREAM_STATUS_TYPE_LEAVE)
-            UnwatchedThreads::leave();
+            UnwatchedThreads::thisThread();
     }
     return GST_BUS_PASS;
 }
 
+// Ends with the thread: the sanitizer wants every look-away ended before that.
+class LookingAway
+{
+public:
+    LookingAway()
+    {
+#ifdef NORVALE_SIM_TSAN
+        __tsan_ignore_thread_begin();
+#endif
+    }
+    ~LookingAway()
+    {
+#ifdef NORVALE_SIM_TSAN
+        __tsan_ignore_thread_end();
+#endif
+    }
+    LookingAway(const LookingAway &) = delete;
+    LookingAway &operator=(const LookingAway &) = delete;
+};
+
 } // namespace
 
-void UnwatchedThreads::enter()
+void UnwatchedThreads::thisThread()
 {
-#ifdef NORVALE_SIM_TSAN
-    __tsan_ignore_thread_begin();
-#endif
-}
-
-void UnwatchedThreads::leave()
-{
-#ifdef NORVALE_SIM_TSAN
-    __tsan_ignore_thread_end();
-#endif
+    thread_local const LookingAway lookingAway;
 }
 
 // The bus of the pipeline itself: a bin's children post on a bus of the bin's, whose own

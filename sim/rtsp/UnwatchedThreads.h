@@ -15,11 +15,9 @@ namespace NorvaleSim {
 class UnwatchedThreads
 {
 public:
-    // From here on, until leave() on the same thread.
-    static void enter();
-    static void leave();
-    // Every streaming thread of the pipeline the element lives in, from its start to its
-    // end.
+    // This thread, from here on to its end.
+    static void thisThread();
+    // Every streaming thread of the pipeline the element lives in, from its start on.
     static void coverPipeline(GstElement *element);
     // A pool whose threads serve the camera's clients unwatched.
     static GstRTSPThreadPool *newClientPool();
