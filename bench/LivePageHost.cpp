@@ -138,10 +138,34 @@ FluWindow {
         return true
     }
 
-    // The pane's own "stream" action, as its button gives it.
-    function switchStream(index) {
-        loader.item.wall.pane(index).chrome.allActions.find(action => action.name === "stream").triggered()
+    // One of pane `index`'s own actions, as its button gives it.
+    function triggerPaneAction(index, name) {
+        loader.item.wall.pane(index).chrome.allActions.find(action => action.name === name).triggered()
         return true
+    }
+
+    function switchStream(index) {
+        return window.triggerPaneAction(index, "stream")
+    }
+
+    // A replay of the list's row of recorder `nvrId` in the first pane, from `minutes` of
+    // the replay page's day.
+    function replayChannel(nvrId, index, minutes) {
+        const page = loader.item
+        page.updateTimeSliderValue(minutes)
+        page.wall.nSelGrid = 0
+        page.wall.playChannel(window.channelRows(nvrId)[index])
+        return true
+    }
+
+    // The replay page's timeline, its handle let go at `minutes`.
+    function releaseTimeline(minutes) {
+        loader.item.timeline.released(minutes)
+        return true
+    }
+
+    function replayDay() {
+        return loader.item.selectedDate
     }
 
     width: 1920
