@@ -1,5 +1,6 @@
 #include "LivePageHost.h"
 
+#include "device/WorkDevice.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 #include "live/LiveChannelPlayer.h"
@@ -238,6 +239,8 @@ QString LivePageHost::start(const QStringList &simArguments)
         return QStringLiteral("norvale-sim did not come up: ") + QString::fromUtf8(m_sim.readAllStandardError());
 
     Application::registerQmlTypes();
+    // Sessions outlive their last pane as long as the program lets them.
+    Talvenix::WorkDevice::GetInstance()->setGracePeriod(Talvenix::WorkDevice::kProgramGraceMs);
     m_engine = std::make_unique<QQmlEngine>();
     Application::addImportPaths(m_engine.get());
     Application::setRootContext(m_engine.get());
