@@ -20,7 +20,8 @@
 //     recording times, stamped into them by the stand-ins, the new step apart), and
 //     a pause and a play to the first new picture.
 //
-//   bench_latency [tries, 50] [groups, all of live,switch,tour,restored,replay,keywait]
+//   bench_latency [tries, 50] [groups, all of live,switch,tour,restored,replay-hikvision,
+//                 replay-dahua,keywait-1,keywait-2; each run of them kept short]
 //
 // Pictures and window frames are timed on the GUI thread's render loop (basic).
 // norvale-sim's recorders listen on fixed loopback addresses: nothing else may run one.
@@ -73,7 +74,8 @@ const QStringList kPlaying{"N001", "N002", "N003", "N004", "N008", "N009"};
 constexpr int kTourPanes = 4;
 constexpr int kFirstReplayMinute = 30;
 // The groups of rows, all of them run unless some are named.
-const QStringList kGroups{"live", "switch", "tour", "restored", "replay", "keywait"};
+const QStringList kGroups{"live",         "switch",    "tour",     "restored", "replay-hikvision",
+                          "replay-dahua", "keywait-1", "keywait-2"};
 constexpr int kRestoredPanes = 16;
 
 // The farm's recorders as norvale-sim brings them up from its fresh dataset.
@@ -440,7 +442,7 @@ int main(int argc, char *argv[])
     LivePageHost::prepareApplication(argv);
     const int tries = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     const QStringList groups = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(',') : kGroups;
-    const auto wanted = [&groups](const char *group) { return groups.contains(QLatin1String(group)); };
+    const auto wanted = [&groups](const QString &group) { return groups.contains(group); };
 
     LatencyTable table;
     const bool ran = run(table, tries, QString(), {}, [&wanted](Session &session) {
@@ -457,14 +459,14 @@ int main(int argc, char *argv[])
             session.tour();
         if (wanted("restored"))
             session.restoredView();
-        if (wanted("replay")) {
+        if (wanted("replay-hikvision"))
             session.replay(kHikvision);
+        if (wanted("replay-dahua"))
             session.replay(kDahua);
-        }
     });
     for (const int seconds : {1, 2}) {
-        if (!ran || !wanted("keywait"))
-            break;
+        if (!ran || !wanted(QStringLiteral("keywait-%1").arg(seconds)))
+            continue;
         run(table, tries, QStringLiteral(", key every %1 s").arg(seconds),
             {QStringLiteral("--key-frame-wait"), QString::number(seconds)}, [](Session &session) {
                 session.liveClick(kHikvision, false);
