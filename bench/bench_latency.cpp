@@ -10,7 +10,7 @@
 //     Dahua; recorders that start a new viewer at a key picture, and (rows "key every
 //     1 s / 2 s") recorders that make it wait for their next one;
 //   stream switch: the pane's main/sub button to the first picture of the other stream,
-//     and the same by a pause and a play, which lets the recorder's login go between;
+//     and the same by a pause and a play, the session held meanwhile by its grace period;
 //   tour: the tick to every pane of the new screen showing its new channel (floor: the
 //     slowest of the screen's channels as measured alone); ticks to a screen with no
 //     playing camera are not counted;
@@ -453,7 +453,7 @@ int main(int argc, char *argv[])
         }
         if (wanted("switch")) {
             session.streamSwitch("switchStream", QStringLiteral("stream switch, Hikvision main <-> sub"));
-            session.streamSwitch("restartOnOtherStream", QStringLiteral("pause, play on the other stream (a login again)"));
+            session.streamSwitch("restartOnOtherStream", QStringLiteral("pause, play on the other stream"));
         }
         if (wanted("tour"))
             session.tour();
