@@ -42,13 +42,13 @@ LatencyProbe::~LatencyProbe()
     QObject::disconnect(m_swap);
 }
 
-void LatencyProbe::arm(const QList<QVideoSink *> &sinks)
+void LatencyProbe::arm(const QList<QVideoSink *> &sinks, const Awaited &awaited)
 {
-    arm(sinks, Clock::now());
+    arm(sinks, Clock::now(), awaited);
 }
 
 // A sink that already holds a picture when it is armed late got it just now, at the latest.
-void LatencyProbe::arm(const QList<QVideoSink *> &sinks, Clock::time_point since)
+void LatencyProbe::arm(const QList<QVideoSink *> &sinks, Clock::time_point since, const Awaited &awaited)
 {
     disarm();
     m_armedAt = since;
@@ -57,17 +57,19 @@ void LatencyProbe::arm(const QList<QVideoSink *> &sinks, Clock::time_point since
         auto watch = std::make_unique<Watch>();
         Watch *raw = watch.get();
         raw->sink = sink;
-        if (late && sink->videoFrame().isValid())
+        if (late && sink->videoFrame().isValid() && (!awaited || awaited(sink->videoFrame())))
             raw->firstAt = ticksNow();
         watch->connection = QObject::connect(
             sink, &QVideoSink::videoFrameChanged, sink,
-            [raw](const QVideoFrame &frame) {
+            [raw, awaited](const QVideoFrame &frame) {
                 // A pane empties its sink as it lets its previous camera go: what came
                 // before that was the previous camera's picture, not the awaited one.
                 if (!frame.isValid()) {
                     raw->firstAt = 0;
                     return;
                 }
+                if (raw->firstAt > 0 || (awaited && !awaited(frame)))
+                    return;
                 int64_t none = 0;
                 raw->firstAt.compare_exchange_strong(none, ticksNow());
             },

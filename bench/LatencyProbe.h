@@ -5,10 +5,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QQuickWindow;
+class QVideoFrame;
 class QVideoSink;
 
 // Times one wait a user feels: from the moment it is armed (the user's act) to the first
@@ -18,14 +20,17 @@ class LatencyProbe
 {
 public:
     using Clock = std::chrono::steady_clock;
+    // Whether a picture is the one awaited (a replay's picture at its new speed, say); run
+    // on the thread that fills the sink, for one sink's pictures in their order.
+    using Awaited = std::function<bool(const QVideoFrame &)>;
 
     explicit LatencyProbe(QQuickWindow *window);
     ~LatencyProbe();
 
     // Forgets what came before; from now on (or from `since`) the sinks' next valid
-    // pictures count.
-    void arm(const QList<QVideoSink *> &sinks);
-    void arm(const QList<QVideoSink *> &sinks, Clock::time_point since);
+    // pictures count, or only those `awaited` takes.
+    void arm(const QList<QVideoSink *> &sinks, const Awaited &awaited = {});
+    void arm(const QList<QVideoSink *> &sinks, Clock::time_point since, const Awaited &awaited = {});
     // Only these of the armed sinks are waited for (a pane whose camera cannot play).
     void expectOnly(const QList<QVideoSink *> &sinks);
     void disarm();

@@ -1,5 +1,6 @@
 #include "LivePageHost.h"
 
+#include "device/WorkDevice.h"
 #include "helper/Application.h"
 #include "helper/SettingsHelper.h"
 #include "live/LiveChannelPlayer.h"
@@ -138,10 +139,34 @@ FluWindow {
         return true
     }
 
-    // The pane's own "stream" action, as its button gives it.
-    function switchStream(index) {
-        loader.item.wall.pane(index).chrome.allActions.find(action => action.name === "stream").triggered()
+    // One of pane `index`'s own actions, as its button gives it.
+    function triggerPaneAction(index, name) {
+        loader.item.wall.pane(index).chrome.allActions.find(action => action.name === name).triggered()
         return true
+    }
+
+    function switchStream(index) {
+        return window.triggerPaneAction(index, "stream")
+    }
+
+    // A replay of the list's row of recorder `nvrId` in the first pane, from `minutes` of
+    // the replay page's day.
+    function replayChannel(nvrId, index, minutes) {
+        const page = loader.item
+        page.updateTimeSliderValue(minutes)
+        page.wall.nSelGrid = 0
+        page.wall.playChannel(window.channelRows(nvrId)[index])
+        return true
+    }
+
+    // The replay page's timeline, its handle let go at `minutes`.
+    function releaseTimeline(minutes) {
+        loader.item.timeline.released(minutes)
+        return true
+    }
+
+    function replayDay() {
+        return loader.item.selectedDate
     }
 
     width: 1920
@@ -214,6 +239,8 @@ QString LivePageHost::start(const QStringList &simArguments)
         return QStringLiteral("norvale-sim did not come up: ") + QString::fromUtf8(m_sim.readAllStandardError());
 
     Application::registerQmlTypes();
+    // Sessions outlive their last pane as long as the program lets them.
+    Talvenix::WorkDevice::GetInstance()->setGracePeriod(Talvenix::WorkDevice::kProgramGraceMs);
     m_engine = std::make_unique<QQmlEngine>();
     Application::addImportPaths(m_engine.get());
     Application::setRootContext(m_engine.get());

@@ -1,25 +1,14 @@
 #include "PictureCounter.h"
 
+#include "PictureStamp.h"
+
 #include <QQuickWindow>
 #include <QVideoSink>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 namespace {
-
-// The arrival time the stand-ins wrote into the picture's first luma bytes, 0 for none.
-uint64_t arrivalOf(QVideoFrame frame)
-{
-    uint64_t stamp = 0;
-    if (!frame.map(QVideoFrame::ReadOnly))
-        return 0;
-    if (frame.mappedBytes(0) >= int(sizeof stamp))
-        std::memcpy(&stamp, frame.bits(0), sizeof stamp);
-    frame.unmap();
-    return stamp;
-}
 
 uint64_t steadyMicroseconds()
 {
@@ -32,7 +21,7 @@ uint64_t steadyMicroseconds()
 
 void PictureCounter::PaneCount::note(const QVideoFrame &frame)
 {
-    const uint64_t arrival = arrivalOf(frame);
+    const uint64_t arrival = PictureStamp::of(frame);
     const uint64_t now = steadyMicroseconds();
     ++received;
     fresh = true;

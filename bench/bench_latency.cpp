@@ -10,13 +10,18 @@
 //     Dahua; recorders that start a new viewer at a key picture, and (rows "key every
 //     1 s / 2 s") recorders that make it wait for their next one;
 //   stream switch: the pane's main/sub button to the first picture of the other stream,
-//     and the same by a pause and a play, which lets the recorder's login go between;
+//     and the same by a pause and a play, the session held meanwhile by its grace period;
 //   tour: the tick to every pane of the new screen showing its new channel (floor: the
 //     slowest of the screen's channels as measured alone); ticks to a screen with no
 //     playing camera are not counted;
-//   restored view: opening the live page with 16 panes restored to all 16 showing.
+//   restored view: opening the live page with 16 panes restored to all 16 showing;
+//   replay, both vendors: the timeline's handle let go at another minute to the first
+//     picture of that minute, a change of speed to pictures at the new speed (their
+//     recording times, stamped into them by the stand-ins, the new step apart), and
+//     a pause and a play to the first new picture.
 //
-//   bench_latency [tries, 50]
+//   bench_latency [tries, 50] [groups, all of live,switch,tour,restored,replay-hikvision,
+//                 replay-dahua,keywait-1,keywait-2; each run of them kept short]
 //
 // Pictures and window frames are timed on the GUI thread's render loop (basic).
 // norvale-sim's recorders listen on fixed loopback addresses: nothing else may run one.
@@ -24,17 +29,24 @@
 #include "LatencyProbe.h"
 #include "LatencyTable.h"
 #include "LivePageHost.h"
+#include "PictureStamp.h"
 #include "RecorderFarm.h"
 #include "RecorderFloor.h"
+#include "ReplayRate.h"
+#include "Wire.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QVideoFrame>
 #include <QVideoSink>
 
 #include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -60,6 +72,10 @@ const Vendor kDahua{QStringLiteral("N002"), QStringLiteral("Dahua")};
 // are of a make the live panes do not play.
 const QStringList kPlaying{"N001", "N002", "N003", "N004", "N008", "N009"};
 constexpr int kTourPanes = 4;
+constexpr int kFirstReplayMinute = 30;
+// The groups of rows, all of them run unless some are named.
+const QStringList kGroups{"live",         "switch",    "tour",     "restored", "replay-hikvision",
+                          "replay-dahua", "keywait-1", "keywait-2"};
 constexpr int kRestoredPanes = 16;
 
 // The farm's recorders as norvale-sim brings them up from its fresh dataset.
@@ -92,6 +108,7 @@ public:
         const qreal rate = m_host.window()->screen() ? m_host.window()->screen()->refreshRate() : 60.0;
         m_frameMs = 1000.0 / (rate > 1 ? rate : 60.0);
         for (const auto &[id, config] : farmConfigs()) {
+            m_replayPeriodMs = uint64_t(1000 / std::max(1, config.subStream.fps));
             auto floor = std::make_unique<RecorderFloor>(config.address, config.port, config.users.begin()->first,
                                                          config.users.begin()->second);
             QString error;
@@ -228,7 +245,112 @@ public:
         m_host.stopAll();
     }
 
+    // A vendor's first channel replayed in the first pane of the replay page: its
+    // timeline's handle let go at another minute, a change of speed, a pause and a play.
+    void replay(const Vendor &vendor)
+    {
+        if (!m_host.showPage(QStringLiteral("playback")))
+            return;
+        const int channel = channelOf(vendor.recorder, 0);
+        const QDate day = QDate::fromString(m_host.call("replayDay").toString(), QStringLiteral("yyyy-MM-dd"));
+        const long long dayStart = NorvaleWire::secondsFromCivil(day.year(), day.month(), day.day(), 0, 0, 0);
+        const ReplayFloor floor = [&](RecorderFloor::ReplayWait wait, int minute, int fromLevel, int toLevel) {
+            const auto found = m_floors.find(vendor.recorder);
+            const RecorderFloor::Try floor = found == m_floors.end()
+                                                 ? RecorderFloor::Try()
+                                                 : found->second->replay(channel, dayStart + minute * 60, wait,
+                                                                         fromLevel, toLevel);
+            return floor.firstByteMs < 0 ? -1 : floor.firstByteMs + floor.decodeMs + m_frameMs;
+        };
+        replaySeeks(vendor, floor);
+        replaySpeeds(vendor, floor);
+        replayPauses(vendor, floor);
+        m_host.stopAll();
+        m_host.showPage(QStringLiteral("live"));
+    }
+
 private:
+    using ReplayFloor = std::function<double(RecorderFloor::ReplayWait, int, int, int)>;
+
+    // The minute the replays start at, and those the handle is let go at: yesterday's
+    // morning, away from any gap in the recordings.
+    static int replayMinute(int i) { return kFirstReplayMinute + (i * 37) % 540; }
+
+    // The first pane replays `minute`, its first picture drawn; false when none came.
+    bool startReplay(const Vendor &vendor, int minute)
+    {
+        m_host.stopAll();
+        LivePageHost::waitFor(kRestMs);
+        m_probe->arm({paneSink(0)});
+        m_host.call("replayChannel", {vendor.recorder, 0, minute});
+        return m_probe->waitForDrawn(kTimeoutMs);
+    }
+
+    void replaySeeks(const Vendor &vendor, const ReplayFloor &floor)
+    {
+        LatencyTable::Row &row = m_table.row(
+            QStringLiteral("replay, %1: timeline handle let go -> first picture of the new minute%2").arg(vendor.name, m_label));
+        if (!startReplay(vendor, replayMinute(0)))
+            return;
+        for (int i = 1; i <= m_tries; ++i) {
+            LivePageHost::waitFor(kRestMs);
+            const int minute = replayMinute(i);
+            // The pane's previous pictures keep their minute: only one of the new minute counts.
+            m_probe->arm({paneSink(0)}, [minute](const QVideoFrame &frame) {
+                return PictureStamp::of(frame) / 1000 % 86400 / 60 == uint64_t(minute);
+            });
+            m_host.call("releaseTimeline", {minute});
+            awaitDrawn(row);
+            noteFloor(row, floor(RecorderFloor::ReplayWait::Opening, minute, 0, 0));
+        }
+    }
+
+    // Speeds in the order the pane's buttons are pressed: faster, slower from there, normal.
+    void replaySpeeds(const Vendor &vendor, const ReplayFloor &floor)
+    {
+        struct Speed
+        {
+            const char *action;
+            int level;
+        };
+        const Speed speeds[] = {{"fast", 1}, {"slow", -1}, {"normal", 0}};
+        LatencyTable::Row &row = m_table.row(
+            QStringLiteral("replay, %1: speed changed -> pictures at the new speed%2").arg(vendor.name, m_label));
+        if (!startReplay(vendor, replayMinute(0)))
+            return;
+        int level = 0;
+        for (int i = 0; i < m_tries; ++i) {
+            LivePageHost::waitFor(kRestMs);
+            const Speed &speed = speeds[i % std::size(speeds)];
+            const uint64_t step = speed.level >= 0 ? m_replayPeriodMs << speed.level : m_replayPeriodMs >> -speed.level;
+            m_probe->arm({paneSink(0)}, [rate = std::make_shared<ReplayRate>(step)](const QVideoFrame &frame) {
+                return rate->next(PictureStamp::of(frame));
+            });
+            m_host.call("triggerPaneAction", {0, QString::fromLatin1(speed.action)});
+            awaitDrawn(row);
+            noteFloor(row, floor(RecorderFloor::ReplayWait::Speed, replayMinute(i), level, speed.level));
+            level = speed.level;
+        }
+    }
+
+    void replayPauses(const Vendor &vendor, const ReplayFloor &floor)
+    {
+        LatencyTable::Row &row = m_table.row(
+            QStringLiteral("replay, %1: paused, play -> first new picture%2").arg(vendor.name, m_label));
+        if (!startReplay(vendor, replayMinute(0)))
+            return;
+        for (int i = 0; i < m_tries; ++i) {
+            m_host.call("triggerPaneAction", {0, QStringLiteral("pause")});
+            // Pictures on their way when the recorder took the pause are no new ones.
+            LivePageHost::waitFor(kRestMs);
+            m_probe->arm({paneSink(0)});
+            m_host.call("triggerPaneAction", {0, QStringLiteral("pause")});
+            awaitDrawn(row);
+            noteFloor(row, floor(RecorderFloor::ReplayWait::Resume, replayMinute(i), 0, 0));
+            LivePageHost::waitFor(kRestMs);
+        }
+    }
+
     QVideoSink *paneSink(int index) { return m_host.call("paneSink", {index}).value<QVideoSink *>(); }
 
     QList<QVideoSink *> paneSinks(int count)
@@ -290,6 +412,8 @@ private:
     std::unique_ptr<LatencyProbe> m_probe;
     std::map<QString, std::unique_ptr<RecorderFloor>> m_floors;
     double m_frameMs = 1000.0 / 60.0;
+    // Recording time between two replayed pictures at normal speed.
+    uint64_t m_replayPeriodMs = 40;
 };
 
 // One norvale-sim with these arguments, and the waits run against it.
@@ -312,23 +436,37 @@ int main(int argc, char *argv[])
 {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    // Replayed pictures carry their recording time for the probe (see PictureStamp).
+    qputenv("NORVALE_SDK_RECORDING_STAMPS", "1");
     QApplication app(argc, argv);
     LivePageHost::prepareApplication(argv);
     const int tries = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
+    const QStringList groups = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(',') : kGroups;
+    const auto wanted = [&groups](const QString &group) { return groups.contains(group); };
 
     LatencyTable table;
-    const bool ran = run(table, tries, QString(), {}, [](Session &session) {
-        session.liveClick(kHikvision, false);
-        session.liveClick(kHikvision, true);
-        session.liveClick(kDahua, true);
-        session.streamSwitch("switchStream", QStringLiteral("stream switch, Hikvision main <-> sub"));
-        session.streamSwitch("restartOnOtherStream", QStringLiteral("pause, play on the other stream (a login again)"));
-        session.tour();
-        session.restoredView();
+    const bool ran = run(table, tries, QString(), {}, [&wanted](Session &session) {
+        if (wanted("live")) {
+            session.liveClick(kHikvision, false);
+            session.liveClick(kHikvision, true);
+            session.liveClick(kDahua, true);
+        }
+        if (wanted("switch")) {
+            session.streamSwitch("switchStream", QStringLiteral("stream switch, Hikvision main <-> sub"));
+            session.streamSwitch("restartOnOtherStream", QStringLiteral("pause, play on the other stream"));
+        }
+        if (wanted("tour"))
+            session.tour();
+        if (wanted("restored"))
+            session.restoredView();
+        if (wanted("replay-hikvision"))
+            session.replay(kHikvision);
+        if (wanted("replay-dahua"))
+            session.replay(kDahua);
     });
     for (const int seconds : {1, 2}) {
-        if (!ran)
-            break;
+        if (!ran || !wanted(QStringLiteral("keywait-%1").arg(seconds)))
+            continue;
         run(table, tries, QStringLiteral(", key every %1 s").arg(seconds),
             {QStringLiteral("--key-frame-wait"), QString::number(seconds)}, [](Session &session) {
                 session.liveClick(kHikvision, false);

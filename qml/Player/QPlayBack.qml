@@ -98,6 +98,8 @@ Rectangle {
                         control.selectedDate + " " + control.selectedStartTime, control.selectedDate + " " + end)
         // Set after the call: the player reports "Stopped" for the replay it ends first.
         control.isPlaybackStarted = true
+        // A new replay comes at normal speed; the handle follows it at that speed.
+        control.playbackSpeed = 1
         if (control.isPlaying)
             progressTimer.restart()
     }
@@ -208,10 +210,14 @@ Rectangle {
         progressTimer.stop()
     }
 
+    // The vendors' slow and fast play go one step from the speed the replay has, so from
+    // one of them to the other goes by normal speed.
     function setSpeed(speed) {
         const choice = internal.speeds[speed]
         if (!choice)
             return
+        if (control.playbackSpeed !== 1 && speed !== 1)
+            player.normalPlay()
         player[choice.call]()
         control.playbackSpeed = speed
         chrome.info(choice.text)

@@ -204,7 +204,7 @@ void DecoderPort::decodeVideo(Codec &codec, const std::vector<uint8_t> &payload,
             std::memcpy(out + lumaSize + chromaSize + row * (width / 2),
                         f->data[thirdPlane] + row * f->linesize[thirdPlane], width / 2);
         }
-        if (arrivalStamps() && lumaSize >= sizeof time)
+        if ((arrivalStamps() || recordingStamps()) && lumaSize >= sizeof time)
             std::memcpy(out, &time, sizeof time);
         DecodedFrame frame;
         frame.data = m_picture.data();

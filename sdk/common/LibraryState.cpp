@@ -10,6 +10,12 @@ bool arrivalStamps()
     return stamps;
 }
 
+bool recordingStamps()
+{
+    static const bool stamps = std::getenv("NORVALE_SDK_RECORDING_STAMPS") != nullptr;
+    return stamps;
+}
+
 uint64_t steadyMicroseconds()
 {
     return static_cast<uint64_t>(

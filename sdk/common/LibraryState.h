@@ -20,6 +20,10 @@ namespace NorvaleSdk {
 // luma bytes. The program copies pictures unchanged, so a bench reads at the video sink how
 // long a picture took from arrival to the sink, and the program itself is none the wiser.
 bool arrivalStamps();
+// For benches only, with NORVALE_SDK_RECORDING_STAMPS set: a decoded picture carries its
+// packet's own time (the recording's time in milliseconds for a replay) in its first eight
+// luma bytes, so a bench sees at the sink which moment of a replay a picture shows.
+bool recordingStamps();
 uint64_t steadyMicroseconds();
 
 class ThreadCounter

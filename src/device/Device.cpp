@@ -1,5 +1,9 @@
 #include "device/Device.h"
 
+#include "thread/QueuedCall.h"
+
+#include <QTimer>
+
 #include <utility>
 
 namespace Talvenix {
@@ -43,6 +47,7 @@ void Device::addUser(QMap<QString, QString> &users, const QString &cameraId)
 {
     QMutexLocker lock(&m_userLock);
     users.insert(cameraId, cameraId);
+    ++m_uses;
 }
 
 void Device::removeUser(QMap<QString, QString> &users, const QString &cameraId)
@@ -53,7 +58,38 @@ void Device::removeUser(QMap<QString, QString> &users, const QString &cameraId)
     const bool lastUser = m_liveUsers.isEmpty() && m_playbackUsers.isEmpty();
     lock.unlock();
     if (lastUser)
+        lastUserLeft();
+}
+
+void Device::setGracePeriod(int ms)
+{
+    m_graceMs = ms;
+}
+
+// Users may leave on any thread; the grace is counted on the session's own. A user who
+// comes meanwhile keeps the session, which then closes with its next last user.
+void Device::lastUserLeft()
+{
+    const int graceMs = m_graceMs;
+    if (graceMs <= 0) {
         CloseDevice();
+        return;
+    }
+    QMutexLocker lock(&m_userLock);
+    const quint64 uses = m_uses;
+    lock.unlock();
+    QueuedCall::post(this, [this, graceMs, uses] {
+        QTimer::singleShot(graceMs, this, [this, uses] {
+            if (unusedSince(uses))
+                CloseDevice();
+        });
+    });
+}
+
+bool Device::unusedSince(quint64 uses)
+{
+    QMutexLocker lock(&m_userLock);
+    return m_uses == uses && m_liveUsers.isEmpty() && m_playbackUsers.isEmpty();
 }
 
 void Device::clearUsers()

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -15,7 +16,7 @@ namespace Talvenix {
 
 // One logged-in session with a recorder, shared by all live and playback channels of
 // it. Users count by key (each player and each record search a key of its own); the
-// last one to leave closes the session. Logouts wait on the recorder, so they run on
+// last one to leave closes the session, at once or after its grace period. Logouts wait on the recorder, so they run on
 // threads of their own (SessionEnding).
 class Device : public QObject, public std::enable_shared_from_this<Device>
 {
@@ -55,6 +56,9 @@ public Q_SLOTS:
 public:
     // A new login number is in force; requests bound to it may go out until it ends.
     void beginLease();
+    // How long the session stays logged in once its last user has left, for the next pane
+    // of the recorder to play without a login of its own; 0 closes it with its last user.
+    void setGracePeriod(int ms);
 
 protected:
     // `request`, sent only while the login it is bound to lasts.
@@ -68,11 +72,16 @@ protected:
 private:
     void addUser(QMap<QString, QString> &users, const QString &cameraId);
     void removeUser(QMap<QString, QString> &users, const QString &cameraId);
+    void lastUserLeft();
+    // Whether nobody has used the session since it had had `uses` users.
+    bool unusedSince(quint64 uses);
 
     // Both vendors keep their users alike, so the bookkeeping lives here once.
     QMutex m_userLock;
     QMap<QString, QString> m_liveUsers;
     QMap<QString, QString> m_playbackUsers;
+    quint64 m_uses = 0;
+    std::atomic<int> m_graceMs{0};
     ReleaseCallback m_release;
     std::shared_ptr<LoginLease> m_lease;
 };

@@ -46,6 +46,11 @@ void WorkDevice::CloseAll()
         session->CloseDevice();
 }
 
+void WorkDevice::setGracePeriod(int ms)
+{
+    m_graceMs = ms;
+}
+
 WorkDevice *WorkDevice::GetInstance()
 {
     static WorkDevice instance;
@@ -61,6 +66,7 @@ std::shared_ptr<Device> WorkDevice::GetDevice(EntityDevice entity)
     std::shared_ptr<Device> device = create(entity);
     if (!device)
         return nullptr;
+    device->setGracePeriod(m_graceMs);
     g_devices.insert(key, device);
     const std::weak_ptr<Device> session = device;
     device->SetReleaseCallback([key, session] { forget(key, session); });

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 
 namespace Talvenix {
@@ -19,12 +20,20 @@ public:
     // The shared session of the recorder, logging in if it is new; empty for a vendor
     // type the program does not know.
     std::shared_ptr<Device> GetDevice(EntityDevice entity);
-    // At exit: closes every session still registered (their logouts run on threads of
-    // their own, see SessionEnding).
+    // At exit: closes every session still registered, those in their grace period too
+    // (their logouts run on threads of their own, see SessionEnding).
     void CloseAll();
+
+    // What the program gives sessions: a pane that changes camera, a tour's next screen, a
+    // replay's day or minute chosen again find the recorder's login still there.
+    static constexpr int kProgramGraceMs = 10000;
+    // The grace period of sessions made from now on (see Device::setGracePeriod); 0 until set.
+    void setGracePeriod(int ms);
 
 private:
     WorkDevice() = default;
+
+    std::atomic<int> m_graceMs{0};
 };
 
 } // namespace Talvenix

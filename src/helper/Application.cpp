@@ -142,6 +142,7 @@ int Application::run(int argc, char *argv[], const QUrl &root)
     RenderingBackend::choose();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/image/logo.png")));
     registerQmlTypes();
+    Talvenix::WorkDevice::GetInstance()->setGracePeriod(Talvenix::WorkDevice::kProgramGraceMs);
     auto engine = std::make_unique<QQmlApplicationEngine>();
     addImportPaths(engine.get());
     TranslateHelper::getInstance()->init(engine.get());

@@ -104,13 +104,15 @@ void PlayBackChannel_HK::openPlayback()
     request.struEndTime = VendorTime::record<NET_DVR_TIME>(end);
     request.byStreamToCallback = 1;
 
-    // The recorder is asked on an opening thread: both calls wait on it.
+    // The recorder is asked on an opening thread: the calls wait on it. The replay's first
+    // key picture comes as soon as it starts, so the channel takes its data from before the
+    // start: a key picture lost would leave the pane waiting for the next.
     const LONG login = LONG(m_loginId);
     // The opening holds the channel, and with it its share of the session, until a replay
     // that opens late is stopped: the session's logout must not stop it meanwhile.
     m_opening = Opening::start(
         this, weak_from_this().lock(),
-        [login, request]() mutable {
+        [this, login, request]() mutable {
             const HCNetSdk &sdk = HCNetSdk::instance();
             Opened opened;
             opened.handle = sdk.playBackByTimeV40(login, &request);
@@ -118,17 +120,20 @@ void PlayBackChannel_HK::openPlayback()
                 opened.openError = sdk.lastError();
                 return opened;
             }
-            opened.started = sdk.playBackControlV40(opened.handle, NET_DVR_PLAYSTART, nullptr, 0, nullptr, nullptr);
-            if (!opened.started)
-                opened.startError = ErrorMessage::getHKErrorMessage(int(sdk.lastError()));
+            m_playHandle = opened.handle;
+            Callbacks::add(opened.handle, this);
+            if (!sdk.setPlayDataCallBackV40(opened.handle, Callbacks::onStreamData, this)) {
+                opened.failure = tr("设置回放数据回调失败:") + ErrorMessage::getHKErrorMessage(int(sdk.lastError()));
+                return opened;
+            }
+            if (!sdk.playBackControlV40(opened.handle, NET_DVR_PLAYSTART, nullptr, 0, nullptr, nullptr))
+                opened.failure = tr("播放控制失败:") + ErrorMessage::getHKErrorMessage(int(sdk.lastError()));
             return opened;
         },
-        [](const Opened &opened) {
-            if (opened.handle < 0)
-                return;
-            const HCNetSdk &sdk = HCNetSdk::instance();
-            sdk.playBackControl(opened.handle, NET_DVR_PLAYSTOP, 0, nullptr);
-            sdk.stopPlayBack(opened.handle);
+        // The opening still holds the channel, whose stop no longer touches the replay.
+        [this](const Opened &opened) {
+            if (opened.handle >= 0)
+                endPlayback(opened.handle);
         },
         [this](const Opened &opened) { playbackOpened(opened); });
 }
@@ -147,23 +152,11 @@ void PlayBackChannel_HK::playbackOpened(const Opened &opened)
                                      : tr("回放失败:") + ErrorMessage::getHKErrorMessage(int(code)));
         return;
     }
-    const HCNetSdk &sdk = HCNetSdk::instance();
-    bool failed = false;
-    if (!opened.started) {
-        Q_EMIT showMessage(true, tr("播放控制失败:") + opened.startError);
-        failed = true;
-    }
-    // Into the table before the data callback is set, so that the first pictures find
-    // their channel.
-    if (!failed)
-        Callbacks::add(handle, this);
-    if (!sdk.setPlayDataCallBackV40(handle, Callbacks::onStreamData, this)) {
-        Q_EMIT showMessage(true, tr("设置回放数据回调失败:") + lastErrorText());
+    if (!opened.failure.isEmpty()) {
+        Q_EMIT showMessage(true, opened.failure);
         Callbacks::remove(handle);
         return;
     }
-    if (failed)
-        return;
     reportOpened();
     HKExceptionRouter::install(&PlayBackChannel_HK::reportException);
 }
@@ -182,7 +175,7 @@ bool PlayBackChannel_HK::stop()
 {
     markStopped();
     if (const auto opening = std::exchange(m_opening, nullptr)) {
-        // The opening thread stops a replay that opens now; no data reached this channel.
+        // The opening stops a replay that opens now, with what reached this channel of it.
         // The session goes with the channel, after that (see openPlayback).
         opening->abandon();
         Q_EMIT playbackStateChanged(QStringLiteral("Stopped"));
@@ -191,6 +184,14 @@ bool PlayBackChannel_HK::stop()
     const qint32 handle = m_playHandle;
     if (handle < 0)
         return false;
+    endPlayback(handle);
+    Q_EMIT playbackStateChanged(QStringLiteral("Stopped"));
+    releaseDevice();
+    return true;
+}
+
+void PlayBackChannel_HK::endPlayback(qint32 handle)
+{
     m_decoder.halt();
     const HCNetSdk &sdk = HCNetSdk::instance();
     sdk.playBackControl(handle, NET_DVR_PLAYSTOP, 0, nullptr);
@@ -199,9 +200,6 @@ bool PlayBackChannel_HK::stop()
     Callbacks::remove(handle);
     m_playHandle = -1;
     m_decoder.close();
-    Q_EMIT playbackStateChanged(QStringLiteral("Stopped"));
-    releaseDevice();
-    return true;
 }
 
 bool PlayBackChannel_HK::control(DWORD code) const

@@ -46,12 +46,14 @@ private:
     {
         LONG handle = -1;
         DWORD openError = 0;
-        bool started = false;
-        QString startError;
+        // Why a replay that opened did not start; empty when it did.
+        QString failure;
     };
     using Opening = BlockingOpening<Opened>;
 
     void playbackOpened(const Opened &opened);
+    // The replay stopped and its decoder closed: no callback reaches the channel after it.
+    void endPlayback(qint32 handle);
     bool hasPlayback() const { return m_playHandle >= 0; }
     bool ownsStream(qint32 playHandle) const { return !m_decoder.isHalted() && m_playHandle == playHandle; }
     bool control(DWORD code) const;

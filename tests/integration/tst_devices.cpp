@@ -114,6 +114,43 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
     }
 
+    // The program's grace period: a session whose last user left stays for the next one,
+    // closes once the grace is over unused, and ends at exit even while it lasts.
+    void sessionOutlivesItsLastUserByItsGracePeriod_data() { addVendors(); }
+    void sessionOutlivesItsLastUserByItsGracePeriod()
+    {
+        QFETCH(int, vendor);
+        constexpr int graceMs = 300;
+        WorkDevice::GetInstance()->setGracePeriod(graceMs);
+        const auto noGrace = qScopeGuard([] { WorkDevice::GetInstance()->setGracePeriod(0); });
+        const EntityDevice e = recorder(vendor);
+        auto device = open(e);
+        QVERIFY(device);
+        QVERIFY(device->isLogin);
+        device->AddLiveUser("cam-1");
+        device->RemoveLiveUser("cam-1");
+        QVERIFY(device->isLogin);
+        QCOMPARE(WorkDevice::GetInstance()->GetDevice(e), device);
+
+        // A user who came within the grace keeps the session beyond it.
+        device->AddPlaybackUser("cam-2");
+        QTest::qWait(2 * graceMs);
+        QVERIFY(device->isLogin);
+        QCOMPARE(m_recorder->sessions(), 1);
+        device->RemovePlaybackUser("cam-2");
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
+        QCOMPARE(device->lUserID, int64_t(-1));
+
+        auto fresh = WorkDevice::GetInstance()->GetDevice(e);
+        QVERIFY(fresh != device);
+        QTRY_VERIFY_WITH_TIMEOUT(fresh->isLogin, 20000);
+        fresh->AddLiveUser("cam-1");
+        fresh->RemoveLiveUser("cam-1");
+        WorkDevice::GetInstance()->CloseAll();
+        QCOMPARE(fresh->lUserID, int64_t(-1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
+    }
+
     void secondRequestWhileLoggingInGetsTheSameSession_data() { addVendors(); }
     void secondRequestWhileLoggingInGetsTheSameSession()
     {

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QThread>
 #include <QVideoSink>
 
 #include <QtTest>
@@ -309,6 +310,38 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
         // Stopping again: Hikvision has no playback left to stop, Dahua always succeeds.
         QCOMPARE(first->stop(), vendor == DeviceTypeDH);
+    }
+
+    // The replay's first key picture shows although this thread was busy while the replay
+    // started: the channel takes the stream's data from its start, not from when this
+    // thread hears that it opened. The recorder sends no second key picture.
+    void firstKeyPictureWhileTheApplicationIsBusy_data() { addVendors(true); }
+    void firstKeyPictureWhileTheApplicationIsBusy()
+    {
+        QFETCH(int, vendor);
+        const auto recorder = startRecorderOfOneKeyPicture(1);
+        QVERIFY(recorder);
+        const EntityDevice e{QStringLiteral("NVR-one-key-%1").arg(vendor), "127.0.0.1", recorder->port(), "admin",
+                             "admin123", vendor};
+        // Logged in already, the replay opens as soon as it is asked for.
+        const auto session = WorkDevice::GetInstance()->GetDevice(e);
+        QTRY_VERIFY_WITH_TIMEOUT(session->isLogin, 20000);
+        session->AddPlaybackUser("hold");
+        QVideoSink sink;
+        PlayBackChannelPlayer player;
+        player.setVideoSink(&sink);
+        SinkProbe shown(&sink);
+        player.playBack("title", e.nvrId, "CAM-one-key", vendor, e.ip, e.port, e.username, e.pwd, 2, false,
+                        kDay + "08:00:00", kDay + "09:00:00");
+        // The opening starts from the queue; meanwhile the recorder begins to send.
+        QCoreApplication::processEvents();
+        for (int waited = 0; recorder->playbackViewers() == 0 && waited < 20000; waited += 10)
+            QThread::msleep(10);
+        QThread::msleep(300);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > 0, 20000);
+        player.stop();
+        session->RemovePlaybackUser("hold");
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->sessions(), 0, 10000);
     }
 
     // HCNetSDK keeps one exception callback for the process: a live pane registers it

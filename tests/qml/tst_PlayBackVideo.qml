@@ -123,22 +123,33 @@ TestCase {
         page.wall.playChannel(testCase.channels(page, "N001", 1)[0])
         const pane = page.wall.pane(0)
         testCase.waitForPictures([pane])
+        // The recorder's speed goes one step at a time: from fast to slow is two steps.
         const steps = [
-            { act: () => pane.pause(), entry: "pause" },
-            { act: () => pane.resume(), entry: "resume" },
-            { act: () => pane.setSpeed(0.5), entry: "speed=-1" },
-            { act: () => pane.setSpeed(1), entry: "speed=0" },
-            { act: () => pane.setSpeed(2), entry: "speed=1" }
+            { act: () => pane.pause(), sent: ["pause"] },
+            { act: () => pane.resume(), sent: ["resume"] },
+            { act: () => pane.setSpeed(0.5), sent: ["speed=-1"] },
+            { act: () => pane.setSpeed(1), sent: ["speed=0"] },
+            { act: () => pane.setSpeed(2), sent: ["speed=1"] },
+            { act: () => pane.setSpeed(0.5), sent: ["speed=0", "speed=-1"] },
+            { act: () => pane.setSpeed(2), sent: ["speed=0", "speed=1"] }
         ]
         for (const step of steps) {
             const before = farm.playbackControls("N001").length
             step.act()
-            testCase.tryVerify(() => farm.playbackControls("N001").length > before, 10000, step.entry)
-            testCase.compare(farm.playbackControls("N001")[before], step.entry)
+            testCase.tryVerify(() => farm.playbackControls("N001").length >= before + step.sent.length, 10000,
+                               step.sent.join())
+            testCase.compare(farm.playbackControls("N001").slice(before), step.sent)
         }
         testCase.compare(pane.playbackSpeed, 2)
         pane.tick()
         testCase.fuzzyCompare(pane.timeSliderValue, 2 / 60, 1e-9)
+        // The handle let go elsewhere asks for a new replay, which the recorder sends at
+        // normal speed: the handle follows at that speed too.
+        pane.updateTimeSliderValue(60, true)
+        testCase.compare(pane.playbackSpeed, 1)
+        testCase.waitForPictures([pane])
+        pane.tick()
+        testCase.fuzzyCompare(pane.timeSliderValue, 60 + 1 / 60, 1e-9)
     }
 
     function test_fourPanesFollowTheCommonTimeline() {

@@ -114,6 +114,14 @@ std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSes
     return started(config);
 }
 
+std::unique_ptr<NorvaleSim::Recorder> startRecorderOfOneKeyPicture(int startChannel)
+{
+    NorvaleSim::RecorderConfig config = recorderConfig(startChannel, 8, "127.0.0.1");
+    config.subStream.keyFrameSeconds = 24 * 3600;
+    config.addRecording(-1, "2026-03-14", 8, 10);
+    return started(config);
+}
+
 std::unique_ptr<NorvaleSim::Recorder> startSearchRecorder(int startChannel)
 {
     NorvaleSim::RecorderConfig config = recorderConfig(startChannel, 8, "127.0.0.1");

@@ -52,6 +52,10 @@ void useBuiltLibraries();
 std::unique_ptr<NorvaleSim::Recorder> startRecorder(int startChannel, int maxSessions = 8,
                                                     const std::string &address = "127.0.0.1");
 
+// The recorder of startRecorder whose replays send one key picture only, their first: a
+// viewer that misses it shows nothing.
+std::unique_ptr<NorvaleSim::Recorder> startRecorderOfOneKeyPicture(int startChannel);
+
 // The same channels with recordings to search: on 2026-03-10 00:00-12:00 and 14:00-24:00
 // (the first channel also 10:00-12:00, a repeat that must not show twice), nothing on
 // 2026-03-11 but 09:00-10:00 on the second channel, and 2026-03-12 12:00 up to 2026-03-13
