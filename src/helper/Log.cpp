@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QMutex>
 #include <QSysInfo>
 #include <QTextStream>
 #include <QtGlobal>
@@ -14,6 +13,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 #ifdef Q_OS_WIN
 #include <QSettings>
@@ -30,7 +30,9 @@ const QString kDroppedText = QStringLiteral("Could not get the INetworkConnectio
 
 struct LogState
 {
-    QMutex mutex; // guards everything below and keeps lines whole across threads
+    // Guards everything below and keeps lines whole across threads. A standard mutex, so
+    // that the thread sanitizer sees the lines' hand-over also when threads contend.
+    std::mutex mutex;
     bool isSetup = false;
     QString appName;
     QString filePath;
@@ -142,7 +144,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     t_inHandler = true;
     {
         LogState &s = state();
-        QMutexLocker lock(&s.mutex);
+        const std::lock_guard lock(s.mutex);
         writeConsole(type, line);
         writeFile(s, line);
     }
@@ -177,7 +179,7 @@ void Log::setup(char *argv[], const QString &app, int level)
     g_level = level;
     LogState &s = state();
     {
-        QMutexLocker lock(&s.mutex);
+        const std::lock_guard lock(s.mutex);
         if (s.isSetup)
             return;
         s.isSetup = true;

@@ -3,6 +3,7 @@
 #include "thread/HandOver.h"
 
 #include <QObject>
+#include <QRunnable>
 
 #include <tuple>
 #include <type_traits>
@@ -39,12 +40,14 @@ public:
     }
 
     // `call` ready to be handed to a thread pool: where the pool runs it, it sees
-    // everything the thread that wrapped it did before (the pool's queue is ordered by
-    // Qt's locks too).
+    // everything the thread that wrapped it did before, the runnable itself included
+    // (the pool's queue is ordered by Qt's locks too).
     template <class Call>
-    static auto forPool(Call call)
+    static QRunnable *forPool(Call call)
     {
-        return Posted<Call>{std::move(call), {}};
+        auto *runnable = new PoolCall<Call>(std::move(call));
+        runnable->token.release();
+        return runnable;
     }
 
 private:
@@ -62,6 +65,23 @@ private:
 
         void release() const noexcept { HandOver::release(this); }
         void acquire() const noexcept { HandOver::acquire(this); }
+    };
+
+    template <class Call>
+    struct PoolCall : QRunnable
+    {
+        explicit PoolCall(Call c)
+            : call(std::move(c))
+        {
+        }
+        void run() override
+        {
+            token.acquire();
+            call();
+        }
+
+        Call call;
+        Token token;
     };
 
     template <class Call>

@@ -2,7 +2,6 @@
 
 #include "helper/network/NetworkParams.h"
 
-#include <QMutexLocker>
 #include <QNetworkReply>
 #include <QQmlEngine>
 #include <QThread>
@@ -82,13 +81,13 @@ bool NetworkCaller::canDeliver() const
 
 bool NetworkCaller::isCancelled() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     return m_cancelled;
 }
 
 void NetworkCaller::watch(QNetworkReply *reply)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_reply = reply;
     if (m_cancelled)
         QueuedCall::post(reply, [reply] { reply->abort(); });
@@ -96,7 +95,7 @@ void NetworkCaller::watch(QNetworkReply *reply)
 
 void NetworkCaller::unwatch()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_reply = nullptr;
 }
 
@@ -112,7 +111,7 @@ void NetworkCaller::releaseParams() const
 
 void NetworkCaller::cancel()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_cancelled = true;
     // Queued: the reply belongs to the pool thread, whose event loop aborts it.
     if (m_reply)

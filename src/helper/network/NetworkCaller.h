@@ -4,10 +4,10 @@
 #include "thread/QueuedCall.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <QPointer>
 
 #include <memory>
+#include <mutex>
 
 class NetworkParams;
 class QNetworkReply;
@@ -66,7 +66,7 @@ private:
     QMetaObject::Connection m_targetConnection;
     QMetaObject::Connection m_quitConnection;
 
-    mutable QMutex m_mutex; // guards the two members below
+    mutable std::mutex m_mutex; // guards the two members below
     bool m_cancelled = false;
     QNetworkReply *m_reply = nullptr;
 };
