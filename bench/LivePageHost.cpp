@@ -102,7 +102,8 @@ FluWindow {
     // Pane `index`'s camera.
     function paneCamera(index) {
         const pane = loader.item.wall.pane(index)
-        return { nvrId: pane._nvrid, channel: pane._channel, playing: pane.isPlaying }
+        return { nvrId: pane._nvrid, channel: pane._channel, playing: pane.isPlaying, type: pane._devicetype,
+                 mainStream: pane.isMainStream }
     }
 
     // The tour with `panes` panes on its first screen, moving on only when told.
@@ -123,6 +124,12 @@ FluWindow {
         const page = loader.item
         const next = page.currentPage + 1 > page.totalPages ? 1 : page.currentPage + 1
         return Math.min(page.pageSize, page.totalChannels - (next - 1) * page.pageSize)
+    }
+
+    // What the tour's own timer does shortly before its tick.
+    function prepareTourScreen() {
+        loader.item.prepareNextScreen()
+        return true
     }
 
     function tourTick() {

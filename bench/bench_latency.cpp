@@ -11,7 +11,8 @@
 //     1 s / 2 s") recorders that make it wait for their next one;
 //   stream switch: the pane's main/sub button to the first picture of the other stream,
 //     and the same by a pause and a play, the session held meanwhile by its grace period;
-//   tour: the tick to every pane of the new screen showing its new channel (floor: the
+//   tour: the tick to every pane of the new screen showing its new channel, the screen
+//     asked for and its recorders logged in a second ahead as the tour does (floor: the
 //     slowest of the screen's channels as measured alone); ticks to a screen with no
 //     playing camera are not counted;
 //   restored view: opening the live page with 16 panes restored to all 16 showing;
@@ -26,6 +27,7 @@
 // Pictures and window frames are timed on the GUI thread's render loop (basic).
 // norvale-sim's recorders listen on fixed loopback addresses: nothing else may run one.
 #include "BackendService.h"
+#include "device/EntityDevice.h"
 #include "LatencyProbe.h"
 #include "LatencyTable.h"
 #include "LivePageHost.h"
@@ -72,6 +74,7 @@ const Vendor kDahua{QStringLiteral("N002"), QStringLiteral("Dahua")};
 // are of a make the live panes do not play.
 const QStringList kPlaying{"N001", "N002", "N003", "N004", "N008", "N009"};
 constexpr int kTourPanes = 4;
+constexpr int kTourLeadMs = 1000;
 constexpr int kFirstReplayMinute = 30;
 // The groups of rows, all of them run unless some are named.
 const QStringList kGroups{"live",         "switch",    "tour",     "restored", "replay-hikvision",
@@ -131,13 +134,15 @@ public:
         return floor.firstByteMs < 0 ? -1 : floor.firstByteMs + floor.decodeMs + m_frameMs;
     }
 
-    // The slowest floor of the panes' cameras, each asked alone.
+    // The slowest floor of the panes' cameras, each asked alone for the stream its pane
+    // plays (a Dahua pane always plays the main stream).
     double screenFloorMs(const QList<int> &panes)
     {
         double slowest = -1;
         for (const int pane : panes) {
             const QVariantMap camera = m_host.call("paneCamera", {pane}).toMap();
-            slowest = std::max(slowest, floorMs(camera.value("nvrId").toString(), camera.value("channel").toInt(), false));
+            const bool mainStream = camera.value("mainStream").toBool() || camera.value("type").toInt() == Talvenix::DeviceTypeDH;
+            slowest = std::max(slowest, floorMs(camera.value("nvrId").toString(), camera.value("channel").toInt(), mainStream));
         }
         return slowest;
     }
@@ -191,7 +196,9 @@ public:
     // Ticks of a tour of four panes, each to the last pane of the new screen showing.
     void tour()
     {
-        LatencyTable::Row &row = m_table.row(QStringLiteral("tour tick, %1 panes -> all showing%2").arg(kTourPanes).arg(m_label));
+        const QString name = QStringLiteral("tour tick, %1 panes -> all%2").arg(kTourPanes).arg(m_label);
+        LatencyTable::Row &sink = m_table.row(name + QStringLiteral(" at sink"));
+        LatencyTable::Row &row = m_table.row(name + QStringLiteral(" showing"));
         if (!m_host.showPage(QStringLiteral("tour")))
             return;
         m_host.call("startTour", {kTourPanes});
@@ -199,6 +206,9 @@ public:
         const QList<QVideoSink *> sinks = paneSinks(kTourPanes);
         for (int i = 0; i < m_tries; ++i) {
             LivePageHost::waitFor(kRestMs);
+            m_host.call("prepareTourScreen");
+            // Less than the tour's own lead, so the figure is no better than a user's.
+            LivePageHost::waitFor(kTourLeadMs);
             const int filled = m_host.call("nextTourScreen").toInt();
             // Nothing is awaited until the panes have let their previous cameras go:
             // their pictures keep coming until the answer for the new screen.
@@ -214,7 +224,9 @@ public:
                 continue;
             m_probe->expectOnly(sinksOf(sinks, panes));
             awaitDrawn(row);
+            noteTry(sink, m_probe->sinkMs() >= 0, m_probe->sinkMs());
             noteFloor(row, screenFloorMs(panes));
+            noteFloor(sink, row.floor.back());
         }
         m_host.stopAll();
         m_host.showPage(QStringLiteral("live"));

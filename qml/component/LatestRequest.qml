@@ -25,6 +25,12 @@ Item {
             control.feedback.showError(text)
     }
 
+    // The request on its way, if any, is no longer wanted: its answer is dropped unread.
+    function forget() {
+        ++internal.sequence
+        internal.end()
+    }
+
     function send(url, keys, context) {
         const callable = callableComponent.createObject(control, { sequence: ++internal.sequence, context: context })
         internal.begin()

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
 import FluentUI
+import Norvale 1.0
 import "../Player"
 import "../global"
 
 // A camera tour: one screenful of cameras after the other, a new screen every
 // `loopInterval` seconds counted from the arrival of the last one. Only one screen is
 // ever on its way: a tick while a request runs is taken over by that request's answer.
+// Shortly before a tick the next screen is asked for and its recorders log in, so that
+// the tick itself only starts streams; without that answer the tick asks as it comes.
 ContentPage {
     id: page
 
@@ -38,6 +41,8 @@ ContentPage {
     readonly property alias searchFrame: searchFrame
     readonly property alias query: query
     readonly property alias loopTimer: timer
+    readonly property alias lookAheadTimer: lookAheadTimer
+    readonly property alias lookAhead: lookAhead
     readonly property alias settingsDialog: settingsDialog
 
     function startLoop() {
@@ -51,11 +56,19 @@ ContentPage {
     function stopLoop() {
         page.isLooping = false
         timer.stop()
+        lookAheadTimer.stop()
+        internal.dropLookAhead()
     }
 
     function nextChannel() {
-        page.currentPage = page.currentPage + 1 > page.totalPages ? 1 : page.currentPage + 1
+        page.currentPage = internal.nextPage()
         internal.request()
+    }
+
+    // The next screen's list and logins, ahead of its tick.
+    function prepareNextScreen() {
+        internal.dropLookAhead()
+        lookAhead.load(internal.nextPage(), page.pageSize)
     }
 
     // "开始" in the search frame: the first answer after it shows the loading overlay.
@@ -85,13 +98,57 @@ ContentPage {
     QtObject {
         id: internal
 
+        // Long enough for a list and the logins, short enough to stay within the
+        // sessions' grace.
+        readonly property int leadMs: Math.min(5000, page.loopInterval * 500)
+
+        function nextPage() {
+            return page.currentPage + 1 > page.totalPages ? 1 : page.currentPage + 1
+        }
+
         function request() {
+            if (internal.takeLookAhead())
+                return
             query.showsProgress = page.isFirstLoad
             query.load(page.currentPage, page.pageSize)
         }
 
+        // The answer asked for ahead, if it is the one the tour wants now; it is used once.
+        function takeLookAhead() {
+            const wanted = JSON.stringify(query.keysOf(page.currentPage, page.pageSize))
+            const held = !lookAhead.busy && lookAhead.answeredKeys === wanted
+            const answer = { records: lookAhead.records, total: lookAhead.total, rows: lookAhead.rows }
+            internal.dropLookAhead()
+            if (held)
+                internal.arrive(answer.records, answer.total, answer.rows)
+            return held
+        }
+
+        function dropLookAhead() {
+            lookAhead.forget()
+            lookAhead.answeredKeys = ""
+        }
+
+        function arrive(records, total, rows) {
+            page.isFirstLoad = false
+            page.totalChannels = records
+            page.totalPages = total
+            internal.show(rows)
+            if (page.isLooping && page.totalChannels < page.pageSize) {
+                page.stopLoop()
+            } else if (page.isLooping) {
+                timer.restart()
+                lookAheadTimer.restart()
+            }
+        }
+
         function show(rows) {
             rows.slice(0, page.maxPlayer).forEach((row, index) => wall.startIn(wall.pane(index), page.argumentsOf(row)))
+        }
+
+        function warmUp(rows) {
+            for (const row of rows.slice(0, page.maxPlayer))
+                WorkDevice.warmUp(...PlayerArguments.recorderOf(page.argumentsOf(row)))
         }
 
         function applySettings(loopMode, loopInterval, isMainStream) {
@@ -116,21 +173,33 @@ ContentPage {
         }
     }
 
+    Timer {
+        id: lookAheadTimer
+
+        interval: page.loopInterval * 1000 - internal.leadMs
+        onTriggered: page.prepareNextScreen()
+    }
+
     PagedQuery {
         id: query
 
         sidx: page.loopMode === 1 ? "rand()" : page.orderSidx
         filters: searchFrame.filters
         onLoaded: {
-            page.isFirstLoad = false
-            page.totalChannels = query.records
-            page.totalPages = query.total
-            internal.show(query.rows)
-            if (page.isLooping && page.totalChannels < page.pageSize)
-                page.stopLoop()
-            else if (page.isLooping)
-                timer.restart()
+            internal.dropLookAhead()
+            internal.arrive(query.records, query.total, query.rows)
         }
+    }
+
+    PagedQuery {
+        id: lookAhead
+
+        sidx: query.sidx
+        filters: query.filters
+        url: query.url
+        quiet: true
+        showsProgress: false
+        onLoaded: internal.warmUp(lookAhead.rows)
     }
 
     ColumnLayout {

@@ -19,13 +19,21 @@ LatestRequest {
     property int total: 0
     property int page: 0
     property int rowsPerPage: 30
+    // A request made ahead of need leaves failures to the one the user waits for.
+    property bool quiet: false
+    // The keys the newest answer was asked with, as text.
+    property string answeredKeys: ""
 
     // The newest answer arrived: `rows`, `records`, `total`, `page` and `rowsPerPage` hold it.
     signal loaded()
 
     function load(page, rowsPerPage) {
-        const keys = Object.assign(BackendApi.pageKeys(page, rowsPerPage, control.sidx, control.sord), control.filters)
-        control.send(control.url, keys, { page: page, rowsPerPage: rowsPerPage })
+        const keys = control.keysOf(page, rowsPerPage)
+        control.send(control.url, keys, { page: page, rowsPerPage: rowsPerPage, keys: JSON.stringify(keys) })
+    }
+
+    function keysOf(page, rowsPerPage) {
+        return Object.assign(BackendApi.pageKeys(page, rowsPerPage, control.sidx, control.sord), control.filters)
     }
 
     showsProgress: true
@@ -37,10 +45,14 @@ LatestRequest {
             internal.fill(answer.rows, answer.records, answer.total, context)
         else if (control.clearOnRefusal)
             internal.fill([], 0, 0, context)
-        if (answer === null && BackendApi.isMalformed(result))
+        if (answer === null && BackendApi.isMalformed(result) && !control.quiet)
             control.showError(qsTr("数据格式错误，无法显示"))
     }
     onFailed: (status, errorString, result) => {
+        if (control.quiet) {
+            console.info("数据请求失败:", status, errorString)
+            return
+        }
         console.error("数据请求失败:", status, errorString, result)
         control.showError(BackendApi.failureText(status, errorString))
     }
@@ -51,6 +63,7 @@ LatestRequest {
         function fill(rows, records, total, context) {
             control.page = context.page
             control.rowsPerPage = context.rowsPerPage
+            control.answeredKeys = context.keys
             control.records = records
             control.total = total
             control.rows = rows

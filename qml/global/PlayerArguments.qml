@@ -55,6 +55,12 @@ QtObject {
         return playerArguments.live(screen, server, camera).slice(0, 9).concat([startTime, endTime])
     }
 
+    // The recorder that `live` arguments log in to, as WorkDevice.warmUp takes it:
+    // server id, type, address, port, user, password.
+    function recorderOf(liveArguments) {
+        return [liveArguments[1]].concat(liveArguments.slice(3, 8))
+    }
+
     readonly property QtObject internal: QtObject {
         id: internal
 

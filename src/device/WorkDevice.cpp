@@ -51,6 +51,20 @@ void WorkDevice::setGracePeriod(int ms)
     m_graceMs = ms;
 }
 
+void WorkDevice::warmUp(const QString &nvrId, int devicetype, const QString &ip, int port, const QString &username,
+                        const QString &password)
+{
+    if (m_graceMs <= 0 || nvrId.isEmpty())
+        return;
+    const auto device = GetDevice(EntityDevice{nvrId, ip, port, username, password, devicetype});
+    if (!device)
+        return;
+    // A user for a moment: its leaving starts the grace, like a pane's.
+    const QString key = QStringLiteral("warm-up");
+    device->AddLiveUser(key);
+    device->RemoveLiveUser(key);
+}
+
 WorkDevice *WorkDevice::GetInstance()
 {
     static WorkDevice instance;

@@ -20,6 +20,11 @@ public:
     // The shared session of the recorder, logging in if it is new; empty for a vendor
     // type the program does not know.
     std::shared_ptr<Device> GetDevice(EntityDevice entity);
+    // A recorder the program expects to play within the grace period (a tour's next
+    // screen): its login starts now, and the session waits out the grace for its first
+    // user. Nothing while there is no grace, nor for a make without sessions.
+    Q_INVOKABLE void warmUp(const QString &nvrId, int devicetype, const QString &ip, int port, const QString &username,
+                            const QString &password);
     // At exit: closes every session still registered, those in their grace period too
     // (their logouts run on threads of their own, see SessionEnding).
     void CloseAll();

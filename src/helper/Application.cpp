@@ -20,6 +20,7 @@
 #include "helper/SettingsHelper.h"
 #include "helper/TranslateHelper.h"
 #include "helper/Version.h"
+#include "device/WorkDevice.h"
 #include "live/LiveChannelChoice.h"
 #include "live/LiveChannelPlayer.h"
 #include "log/LogCategories.h"
@@ -107,6 +108,12 @@ void Application::registerQmlTypes()
     // The tables ask the panes' own rule which rows may offer replay.
     qmlRegisterSingletonType<Talvenix::LiveChannelChoice>(
         uri, 1, 0, "LiveChannelChoice", [](QQmlEngine *, QJSEngine *) { return new Talvenix::LiveChannelChoice; });
+    // The tours log in ahead of their next screen.
+    qmlRegisterSingletonType<Talvenix::WorkDevice>(uri, 1, 0, "WorkDevice", [](QQmlEngine *, QJSEngine *) {
+        Talvenix::WorkDevice *registry = Talvenix::WorkDevice::GetInstance();
+        QJSEngine::setObjectOwnership(registry, QJSEngine::CppOwnership);
+        return registry;
+    });
     qmlRegisterType<Talvenix::PlayBackChannelPlayer>(uri, 1, 0, "PlayBackChannelPlayer");
     qmlRegisterType<Talvenix::AudioRecorder>(uri, 1, 0, "AudioRecorder");
     qmlRegisterType<Talvenix::RecordingSearch>(uri, 1, 0, "RecordingSearch");

@@ -151,6 +151,43 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
     }
 
+    // A tour logs in ahead of its next screen: the pane that comes within the grace finds
+    // the session logged in, and an unused one leaves once the grace is over. Without a
+    // grace nothing would hold it, so nothing logs in.
+    void warmUpLogsInAheadOfTheFirstUser_data() { addVendors(); }
+    void warmUpLogsInAheadOfTheFirstUser()
+    {
+        QFETCH(int, vendor);
+        const auto warmUp = [](const EntityDevice &e) {
+            WorkDevice::GetInstance()->warmUp(e.nvrId, e.devicetype, e.ip, e.port, e.username, e.pwd);
+        };
+        const auto noGrace = qScopeGuard([] { WorkDevice::GetInstance()->setGracePeriod(0); });
+        warmUp(recorder(vendor));
+        QTest::qWait(200);
+        QCOMPARE(m_recorder->sessions(), 0);
+
+        WorkDevice::GetInstance()->setGracePeriod(60000);
+        const EntityDevice used = recorder(vendor);
+        warmUp(used);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 1, 10000);
+        auto device = WorkDevice::GetInstance()->GetDevice(used);
+        QTRY_VERIFY_WITH_TIMEOUT(device->isLogin, 20000);
+        device->AddLiveUser("cam-1");
+        QCOMPARE(m_recorder->sessions(), 1);
+        device->RemoveLiveUser("cam-1");
+        WorkDevice::GetInstance()->CloseAll();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
+
+        WorkDevice::GetInstance()->setGracePeriod(300);
+        const EntityDevice unused = recorder(vendor);
+        warmUp(unused);
+        auto unusedDevice = WorkDevice::GetInstance()->GetDevice(unused);
+        QSignalSpy loggedIn(unusedDevice.get(), &Device::LoginResult);
+        QVERIFY(unusedDevice->isLogin || loggedIn.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
+        QCOMPARE(unusedDevice->lUserID, int64_t(-1));
+    }
+
     void secondRequestWhileLoggingInGetsTheSameSession_data() { addVendors(); }
     void secondRequestWhileLoggingInGetsTheSameSession()
     {

@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/Toasts.js" as Toasts
 
 // The two camera tours against a loopback backend that holds each screen's request until
 // the test answers it with the page asked for. The cameras made up here have no vendor
@@ -232,6 +233,47 @@ TestCase {
         testCase.compare(page.currentPage, 2)
         testCase.verify(switchButton.enabled)
         testCase.verify(page.loopTimer.running)
+    }
+
+    // Shortly before its tick the tour asks for the next screen; the tick then shows that
+    // answer at once. An answer that failed, or that no longer fits the tour's filters, is
+    // asked for anew at the tick, and a failure ahead of time bothers nobody.
+    function test_nextScreenAskedAheadOfItsTick_data() {
+        return [
+            { tag: "answered ahead", reply: null, keyword: "", asksAtTick: false },
+            { tag: "failed ahead", reply: { status: 500, body: "boom" }, keyword: "", asksAtTick: true },
+            { tag: "not JSON ahead", reply: { body: "<html>502 Bad Gateway</html>" }, keyword: "", asksAtTick: true },
+            { tag: "keyword changed meanwhile", reply: null, keyword: "大门", asksAtTick: true }
+        ]
+    }
+
+    function test_nextScreenAskedAheadOfItsTick(data) {
+        const tour = testCase.tours.enterprise
+        const page = testCase.openTour(tour)
+        const all = testCase.cameras(20)
+        testCase.start(page)
+        testCase.answer(tour, all)
+        testCase.verify(page.lookAheadTimer.running)
+        testCase.compare(page.lookAheadTimer.interval, 25000)
+        if (data.reply)
+            server.route(tour.path, data.reply)
+        page.lookAheadTimer.triggered()
+        if (!data.reply)
+            testCase.compare(testCase.answer(tour, all)["page.page"], "2")
+        testCase.tryVerify(() => !page.lookAhead.busy, 5000, "the early answer arrived")
+        testCase.verify(!page.isLoading)
+        testCase.compare(testCase.shown(page), ["C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"], "no change before the tick")
+        testCase.compare(Toasts.lastIn(testCase.host), "")
+        testCase.findChild(page.searchFrame, "keywordBox").text = data.keyword
+        server.route(tour.path, { body: { code: 200, data: { rows: [], records: 0, total: 0 } }, hold: true })
+        const before = testCase.tourRequests(tour).length
+        page.loopTimer.triggered()
+        if (data.asksAtTick)
+            testCase.answer(tour, all)
+        testCase.compare(testCase.tourRequests(tour).length, before + (data.asksAtTick ? 1 : 0))
+        testCase.compare(testCase.shown(page), ["C9", "C10", "C11", "C12", "C13", "C14", "C15", "C16"])
+        testCase.compare(page.currentPage, 2)
+        testCase.verify(page.loopTimer.running && page.lookAheadTimer.running)
     }
 
     function test_newIntervalRestartsOnTheCurrentScreen() {
