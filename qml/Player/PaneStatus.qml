@@ -23,6 +23,7 @@ Rectangle {
         FluProgressRing {
             id: ring
 
+            objectName: "paneBusyRing"
             width: 20
             height: 20
             strokeWidth: 2

@@ -472,7 +472,7 @@ Rectangle {
 
         videoSink: output.videoSink
         showsPictures: output.seen
-        onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg)
+        onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg, player.statusFinal)
         onPlaybackStateChanged: state => internal.stateChanged(state)
     }
 

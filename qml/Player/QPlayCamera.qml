@@ -247,7 +247,7 @@ Rectangle {
         showsPictures: output.seen
         mainStreamAddress: control._mainStreamAddress
         subStreamAddress: control._subStreamAddress
-        onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg)
+        onShowMessage: (isShow, msg) => chrome.showStatus(isShow, msg, player.statusFinal)
         onErrorMessage: msg => control.errHandle(msg)
         onRecordingSaved: path => chrome.info(qsTr("录像已保存: ") + path, 4000)
         onRecordingFailed: msg => chrome.error(msg)

@@ -22,10 +22,11 @@ QtObject {
         const moment = now === undefined ? new Date() : now
         if (dateText !== playbackDay.dateText(moment))
             return { isToday: false, sliderMax: 1440, endTime: "23:59:59" }
-        // In the first ten minutes of a day, ten minutes ago was yesterday: the range
-        // ends at midnight rather than late tonight.
-        const settled = new Date(Math.max(moment.getTime() - 10 * 60 * 1000,
-                                          new Date(moment.getFullYear(), moment.getMonth(), moment.getDate()).getTime()))
+        // In the first ten minutes of a day, ten minutes ago was yesterday: the range then
+        // ends now, with what the recorder has of today so far (ending it at midnight
+        // would ask for an empty range, which recorders refuse).
+        const tenMinutesAgo = new Date(moment.getTime() - 10 * 60 * 1000)
+        const settled = playbackDay.dateText(tenMinutesAgo) === dateText ? tenMinutesAgo : moment
         return { isToday: true, sliderMax: moment.getHours() * 60 + moment.getMinutes(),
                  endTime: Qt.formatTime(settled, "HH:mm:ss") }
     }

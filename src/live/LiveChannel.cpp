@@ -27,7 +27,7 @@ bool LiveChannel::start()
 {
     const auto device = WorkDevice::GetInstance()->GetDevice(m_entity);
     if (!device) {
-        Q_EMIT showMessage(true, tr("设备获取失败"));
+        giveUp(tr("设备获取失败"));
         return false;
     }
     attachDevice(device);
@@ -67,6 +67,12 @@ void LiveChannel::forgetPendingLogin()
     m_pendingLogin = {};
 }
 
+void LiveChannel::giveUp(const QString &text)
+{
+    Q_EMIT gaveUp();
+    Q_EMIT showMessage(true, text);
+}
+
 void LiveChannel::setRecording(std::shared_ptr<RecordingJob> job)
 {
     m_tap->setRecording(std::move(job));
@@ -91,7 +97,7 @@ void LiveChannel::onLoginResult(bool ok, int64_t lUserID, const QString &message
 {
     forgetPendingLogin();
     if (!ok) {
-        Q_EMIT showMessage(true, message);
+        giveUp(message);
         return;
     }
     Q_EMIT showMessage(true, tr("拉取视频流..."));

@@ -34,6 +34,9 @@ Q_SIGNALS:
     void ShowVideoFrame(QVideoFrame frame);
     void ShowAudioFrame(QByteArray audioData, int sampleRate, int channels);
     void showMessage(bool isShow, QString Msg);
+    // Right before the text of a failure that nothing of the channel's own will mend
+    // (a retry or reconnection would be under way otherwise).
+    void gaveUp();
     // The stream broke; it may come back, but not as the same recording.
     void streamLost();
 
@@ -50,6 +53,8 @@ protected:
     void onLoginResult(bool ok, int64_t lUserID, const QString &message);
     virtual void openRealPlay() = 0;
     void forgetPendingLogin();
+    // gaveUp, then `text` shown; on the channel's thread.
+    void giveUp(const QString &text);
     // On the stream's thread.
     void tapStream(const void *bytes, qsizetype size);
     // For a stream whose pictures come apart from the network libraries' bytes.

@@ -22,7 +22,7 @@ constexpr int kPtzRelease = 1;
 } // namespace
 
 LiveChannelPlayer::LiveChannelPlayer(QObject *parent)
-    : QObject(parent)
+    : PaneStatusSource(parent)
     , m_ptz(PtzLane::create())
     , m_frames(this)
 {
@@ -65,14 +65,15 @@ void LiveChannelPlayer::start(QString nvrId, QString cameraId, int devicetype, Q
     const EntityDevice entity{nvrId, ip, port, username, pwd, devicetype};
     const EntityCamera camera{cameraId, QString(), channel};
 
-    Q_EMIT showMessage(true, tr("正在连接..."));
+    report(true, tr("正在连接..."));
     m_liveChannel = createChannel(entity, camera, MainStream);
     if (!m_liveChannel) {
-        Q_EMIT showMessage(true, QStringLiteral("不支持的设备类型: %1").arg(devicetype));
+        report(true, QStringLiteral("不支持的设备类型: %1").arg(devicetype), true);
         return;
     }
-    Q_EMIT showMessage(true, QStringLiteral("连接设备..."));
-    connect(m_liveChannel.get(), &LiveChannel::showMessage, this, &LiveChannelPlayer::showMessage);
+    report(true, QStringLiteral("连接设备..."));
+    connect(m_liveChannel.get(), &LiveChannel::gaveUp, this, &LiveChannelPlayer::expectFinalText);
+    connect(m_liveChannel.get(), &LiveChannel::showMessage, this, &LiveChannelPlayer::relay);
     connect(m_liveChannel.get(), &LiveChannel::streamLost, this, &LiveChannelPlayer::stopRecording);
     if (!m_liveChannel->start())
         return;

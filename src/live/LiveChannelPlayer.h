@@ -4,6 +4,8 @@
 #include "record/LiveRecording.h"
 #include "sound/PcmOutput.h"
 
+#include "component/PaneStatusSource.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVideoFrame>
@@ -23,7 +25,7 @@ class PtzLane;
 
 // What a QML pane creates to show one camera live: the vendor channel, its pictures in
 // the pane's video sink (through a frame worker thread), sound, PTZ and screenshots.
-class LiveChannelPlayer : public QObject
+class LiveChannelPlayer : public PaneStatusSource
 {
     Q_OBJECT
     Q_CLASSINFO("QML.Element", "auto")
@@ -72,7 +74,6 @@ Q_SIGNALS:
     void streamAddressesChanged();
     void offersReplayChanged();
     void errorMessage(QString msg);
-    void showMessage(bool isShow, QString msg);
     void recordingChanged();
     void recordedSecondsChanged();
     // The file of an ended recording, playable.

@@ -104,7 +104,7 @@ void LiveChannel_DH::streamOpened(const Opened &opened, bool reopening)
 
 void LiveChannel_DH::reportFailure(int code)
 {
-    Q_EMIT showMessage(true, tr("错误:") + ErrorMessage::getDHErrorMessage(code));
+    giveUp(tr("错误:") + ErrorMessage::getDHErrorMessage(code));
 }
 
 // On the dhnetsdk thread.

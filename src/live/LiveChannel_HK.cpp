@@ -83,7 +83,7 @@ void LiveChannel_HK::streamOpened(const Opened &opened)
 {
     m_opening.reset();
     if (opened.handle == -1) {
-        Q_EMIT showMessage(true, tr("播放失败:") + opened.error);
+        giveUp(tr("播放失败:") + opened.error);
         return;
     }
     m_realHandle = opened.handle;
@@ -105,7 +105,7 @@ bool LiveChannel_HK::ownsStream(qint32 realHandle)
 void LiveChannel_HK::openDecoder(BYTE *header, DWORD size)
 {
     if (m_decoder.open(header, size, Callbacks::onDecoded, Callbacks::userFor(m_realHandle)) != PlayCtrlPort::Failure::None)
-        QueuedCall::emitSignal(this, &LiveChannel::showMessage, true, QStringLiteral("播放失败：") + hikError());
+        QueuedCall::post(this, [this, text = QStringLiteral("播放失败：") + hikError()] { giveUp(text); });
     else if (size > 0)
         QueuedCall::emitSignal(this, &LiveChannel::showMessage, false, QString());
 }

@@ -61,8 +61,19 @@ void LiveChannel_RTSP::showState(RtspReader::State state)
     if (state == RtspReader::State::Lost)
         Q_EMIT streamLost();
     const QString text = stateText(state);
+    if (isFinal(state)) {
+        giveUp(text);
+        return;
+    }
     const bool keepsShowing = state != RtspReader::State::Playing && state != RtspReader::State::Back;
     Q_EMIT showMessage(keepsShowing, text);
+}
+
+// The reader stops after these; it tries again after the others.
+bool LiveChannel_RTSP::isFinal(RtspReader::State state)
+{
+    return state == RtspReader::State::Refused || state == RtspReader::State::NotFound
+           || state == RtspReader::State::NoPicture;
 }
 
 // In the vendors' words where they have them: a refusal reads as a failed play with its

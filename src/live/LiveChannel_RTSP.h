@@ -22,6 +22,7 @@ public:
 
     // What a pane shows in each state; an empty text hides the status.
     static QString stateText(RtspReader::State state);
+    static bool isFinal(RtspReader::State state);
 
 protected:
     void openRealPlay() override;

@@ -45,7 +45,7 @@ bool PlayBackChannel::start()
     Q_EMIT showMessage(true, QStringLiteral("拉取视频流..."));
     const auto device = WorkDevice::GetInstance()->GetDevice(m_entity);
     if (!device) {
-        Q_EMIT showMessage(true, tr("设备获取失败"));
+        giveUp(tr("设备获取失败"));
         return false;
     }
     attachDevice(device);
@@ -100,7 +100,7 @@ void PlayBackChannel::onLoginResult(bool isLogin, int64_t loginId, QString msg)
 {
     forgetPendingLogin();
     if (!isLogin) {
-        Q_EMIT showMessage(true, msg);
+        giveUp(msg);
         return;
     }
     if (!acceptsLoginId(loginId))
@@ -110,6 +110,12 @@ void PlayBackChannel::onLoginResult(bool isLogin, int64_t loginId, QString msg)
         if (!m_stopped)
             openPlayback();
     });
+}
+
+void PlayBackChannel::giveUp(const QString &text)
+{
+    Q_EMIT gaveUp();
+    Q_EMIT showMessage(true, text);
 }
 
 bool PlayBackChannel::parseTimeRange(QDateTime &begin, QDateTime &end) const

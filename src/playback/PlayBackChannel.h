@@ -32,6 +32,8 @@ Q_SIGNALS:
     void ShowVideoFrame(QVideoFrame frame);
     void ShowAudioFrame(QByteArray audioData, int sampleRate, int channels);
     void showMessage(bool isShow, QString Msg);
+    // Right before the text of a failure that nothing of the channel's own will mend.
+    void gaveUp();
     void playbackStateChanged(QString state);
     void currentTimeChanged(int seconds);
     void durationChanged(int seconds);
@@ -64,6 +66,8 @@ protected:
     virtual void openPlayback() = 0;
 
     void onLoginResult(bool isLogin, int64_t loginId, QString msg);
+    // gaveUp, then `text` shown.
+    void giveUp(const QString &text);
     // Both texts in "yyyy-MM-dd HH:mm:ss", local time; false if either is not a time.
     bool parseTimeRange(QDateTime &begin, QDateTime &end) const;
     // The notices of the shared vocabulary; each returns what the operation returns.

@@ -8,7 +8,7 @@
 namespace Talvenix {
 
 PlayBackChannelPlayer::PlayBackChannelPlayer(QObject *parent)
-    : QObject(parent)
+    : PaneStatusSource(parent)
     , m_frames(this)
 {
 }
@@ -52,18 +52,18 @@ void PlayBackChannelPlayer::playBack(QString, QString nvrId, QString cameraId, i
     m_startTime = startTime;
     m_endTime = endTime;
 
-    Q_EMIT showMessage(true, tr("正在连接..."));
+    report(true, tr("正在连接..."));
     if (!createChannel()) {
         qCWarning(lcPlayer) << "Unsupported device type:" << deviceType;
-        Q_EMIT showMessage(true, QStringLiteral("不支持的设备类型: %1").arg(deviceType));
+        report(true, QStringLiteral("不支持的设备类型: %1").arg(deviceType), true);
         return;
     }
     followChannel();
     m_channel->setTimeRange(startTime, endTime);
-    Q_EMIT showMessage(true, QStringLiteral("连接设备..."));
+    report(true, QStringLiteral("连接设备..."));
     if (!m_channel->start()) {
         qCWarning(lcPlayer) << "Failed to start playback";
-        Q_EMIT showMessage(true, QStringLiteral("开始回放失败"));
+        report(true, QStringLiteral("开始回放失败"), true);
         return;
     }
     m_frames.start(m_videoSink);
@@ -89,8 +89,9 @@ void PlayBackChannelPlayer::followChannel()
     PlayBackChannel *channel = m_channel.get();
     connect(channel, &PlayBackChannel::ShowVideoFrame, link,
             [this](const QVideoFrame &frame) { handleVideoFrame(frame); });
+    connect(channel, &PlayBackChannel::gaveUp, link, [this] { expectFinalText(); });
     connect(channel, &PlayBackChannel::showMessage, link,
-            [this](bool isShow, const QString &msg) { Q_EMIT showMessage(isShow, msg); });
+            [this](bool isShow, const QString &msg) { relay(isShow, msg); });
     connect(channel, &PlayBackChannel::playbackStateChanged, link,
             [this](const QString &state) { Q_EMIT playbackStateChanged(state); });
     connect(channel, &PlayBackChannel::currentTimeChanged, link,
@@ -137,7 +138,7 @@ void PlayBackChannelPlayer::stop()
     if (m_videoSink)
         m_videoSink->setVideoFrame(QVideoFrame());
     setState(Stopped, QStringLiteral("Stopped"));
-    Q_EMIT showMessage(false, QString());
+    report(false, QString());
 }
 
 void PlayBackChannelPlayer::pause()
@@ -146,11 +147,11 @@ void PlayBackChannelPlayer::pause()
         return;
     if (!m_channel->pause()) {
         qCWarning(lcPlayer) << "Failed to pause playback";
-        Q_EMIT showMessage(true, QStringLiteral("暂停回放失败"));
+        report(true, QStringLiteral("暂停回放失败"), true);
         return;
     }
     setState(Paused, QStringLiteral("Paused"));
-    Q_EMIT showMessage(false, QString());
+    report(false, QString());
 }
 
 void PlayBackChannelPlayer::resume()
@@ -159,11 +160,11 @@ void PlayBackChannelPlayer::resume()
         return;
     if (!m_channel->resume()) {
         qCWarning(lcPlayer) << "Failed to resume playback";
-        Q_EMIT showMessage(true, QStringLiteral("继续回放失败"));
+        report(true, QStringLiteral("继续回放失败"), true);
         return;
     }
     setState(Playing, QStringLiteral("Playing"));
-    Q_EMIT showMessage(false, QString());
+    report(false, QString());
 }
 
 void PlayBackChannelPlayer::seek(int seconds)
@@ -171,11 +172,11 @@ void PlayBackChannelPlayer::seek(int seconds)
     if (!m_channel)
         return;
     if (m_channel->seek(seconds)) {
-        Q_EMIT showMessage(false, QString());
+        report(false, QString());
         return;
     }
     qCWarning(lcPlayer) << "Failed to seek to" << seconds << "seconds";
-    Q_EMIT showMessage(true, QStringLiteral("跳转失败"));
+    report(true, QStringLiteral("跳转失败"), true);
 }
 
 void PlayBackChannelPlayer::slowPlay()

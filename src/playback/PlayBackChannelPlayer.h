@@ -3,6 +3,8 @@
 #include "picture/FrameWorkerThread.h"
 #include "sound/PcmOutput.h"
 
+#include "component/PaneStatusSource.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVideoFrame>
@@ -17,7 +19,7 @@ class PlayBackChannel;
 // What a QML pane creates to play back a camera's time range: the vendor playback
 // channel, its pictures in the pane's video sink (through a frame worker thread), its
 // sound, the playback controls and screenshots.
-class PlayBackChannelPlayer : public QObject
+class PlayBackChannelPlayer : public PaneStatusSource
 {
     Q_OBJECT
     Q_CLASSINFO("QML.Element", "auto")
@@ -51,7 +53,6 @@ public:
 Q_SIGNALS:
     void videoSinkChanged();
     void showsPicturesChanged();
-    void showMessage(bool isShow, QString msg);
     void playbackStateChanged(QString state);
     void durationChanged(int duration);
     void currentTimeChanged(int currentTime);

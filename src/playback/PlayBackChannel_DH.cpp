@@ -90,14 +90,14 @@ void PlayBackChannel_DH::openPlayback()
     QDateTime begin;
     QDateTime end;
     if (!parseTimeRange(begin, end)) {
-        Q_EMIT showMessage(true, tr("时间格式无效"));
+        giveUp(tr("时间格式无效"));
         return;
     }
     const DHNetSdk &sdk = DHNetSdk::instance();
     int modeValue = 1;
     sdk.setDeviceMode(m_loginId, kDeviceMode, &modeValue);
     if (!m_decoder.open(PlaybackCallbacksDH::onDecoded, this, true)) {
-        Q_EMIT showMessage(true, tr("回放失败:") + tr("没有空闲的解码端口"));
+        giveUp(tr("回放失败:") + tr("没有空闲的解码端口"));
         return;
     }
     startOpening(false);
@@ -141,7 +141,7 @@ void PlayBackChannel_DH::playbackOpened(const Opened &opened, bool reopening)
         if (reopening)
             m_recovery.reopened(false, opened.error == DH_NET_INVALID_HANDLE);
         else
-            Q_EMIT showMessage(true, tr("回放失败:") + ErrorMessage::getDHErrorMessage(opened.error));
+            giveUp(tr("回放失败:") + ErrorMessage::getDHErrorMessage(opened.error));
         return;
     }
     m_playHandle = opened.handle;
@@ -253,7 +253,7 @@ bool PlayBackChannel_DH::seek(int seconds)
         return false;
     if (DHNetSdk::instance().seekPlayBack(m_playHandle, unsigned(qMax(0, seconds)), 0))
         return reportSeek(seconds);
-    Q_EMIT showMessage(true, tr("跳转失败:") + lastErrorText());
+    giveUp(tr("跳转失败:") + lastErrorText());
     return false;
 }
 

@@ -75,7 +75,7 @@ bool PlayBackChannel_HK::acceptsLoginId(int64_t loginId)
 {
     if (loginId >= 0)
         return true;
-    Q_EMIT showMessage(true, tr("设备登录失败 (LoginId: %1)").arg(loginId));
+    giveUp(tr("设备登录失败 (LoginId: %1)").arg(loginId));
     return false;
 }
 
@@ -92,7 +92,7 @@ void PlayBackChannel_HK::openPlayback()
     QDateTime begin;
     QDateTime end;
     if (!parseTimeRange(begin, end)) {
-        Q_EMIT showMessage(true, tr("时间格式无效"));
+        giveUp(tr("时间格式无效"));
         return;
     }
     NET_DVR_VOD_PARA request;
@@ -147,13 +147,12 @@ void PlayBackChannel_HK::playbackOpened(const Opened &opened)
     // handle that does not exist.
     if (handle < 0) {
         const DWORD code = opened.openError;
-        Q_EMIT showMessage(true, code == kNoRecordings || code == 0
-                                     ? tr("回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。")
-                                     : tr("回放失败:") + ErrorMessage::getHKErrorMessage(int(code)));
+        giveUp(code == kNoRecordings || code == 0 ? tr("回放失败: 指定时间范围内没有录像文件。请选择其他日期或时间段。")
+                                                  : tr("回放失败:") + ErrorMessage::getHKErrorMessage(int(code)));
         return;
     }
     if (!opened.failure.isEmpty()) {
-        Q_EMIT showMessage(true, opened.failure);
+        giveUp(opened.failure);
         Callbacks::remove(handle);
         return;
     }
@@ -244,7 +243,7 @@ bool PlayBackChannel_HK::seek(int seconds)
     if (HCNetSdk::instance().playBackControlV40(m_playHandle, NET_DVR_PLAYSETTIME, &target, sizeof target, nullptr,
                                                 nullptr))
         return reportSeek(seconds);
-    Q_EMIT showMessage(true, tr("设置回放时间失败:") + lastErrorText());
+    giveUp(tr("设置回放时间失败:") + lastErrorText());
     return false;
 }
 

@@ -59,11 +59,13 @@ private Q_SLOTS:
         LiveChannelPlayer player;
         player.setVideoSink(&sink);
         QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
+        const FinalTexts finalTexts(&player);
         SinkProbe shown(&sink);
         start(player, vendor, "admin123", 2);
         QTRY_VERIFY_WITH_TIMEOUT(shown.frames() >= 5, 20000);
 
         QCOMPARE(statusTexts(messages).mid(0, 4), QStringList({"正在连接...", "连接设备...", "拉取视频流...", "<hide>"}));
+        QCOMPARE(finalTexts.texts, QStringList());
 
         // The stream's size (Dahua recorders are always asked for the main stream), and
         // the channel's colour with the chroma planes in place.
@@ -122,9 +124,16 @@ private Q_SLOTS:
         QFETCH(QString, text);
         LiveChannelPlayer player;
         QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
+        const FinalTexts finalTexts(&player);
         start(player, vendor, pwd);
         QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty() && messages.last().at(1).toString() == text, 20000);
         QVERIFY(messages.last().at(0).toBool());
+        // Only the failure itself is final: the texts before it told of work under way.
+        QCOMPARE(finalTexts.texts, QStringList({text}));
+        start(player, DeviceTypeHK);
+        QVERIFY(!player.statusFinal());
+        player.close();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->sessions(), 0, 10000);
         QCOMPARE(player.takeScreenshotWithPath("none.png"), QString());
     }
 
@@ -204,6 +213,7 @@ private Q_SLOTS:
         LiveChannelPlayer player;
         player.setVideoSink(&sink);
         QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
+        const FinalTexts finalTexts(&player);
         SinkProbe shown(&sink);
         start(player, vendor);
         QTRY_VERIFY_WITH_TIMEOUT(shown.frames() >= 3, 20000);
@@ -220,6 +230,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(told(messages, true, "错误:预览时重连!"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(told(messages, false, "预览时重连成功!"), 40000);
         QCOMPARE(messages.last().at(0).toBool(), false);
+        QCOMPARE(finalTexts.texts, QStringList());
         const int before = int(shown.frames());
         QTRY_VERIFY_WITH_TIMEOUT(shown.frames() > before + 3, 20000);
         QCOMPARE(m_recorder->sessions(), 1);

@@ -232,6 +232,7 @@ private Q_SLOTS:
         PlayBackChannelPlayer player;
         QSignalSpy messages(&player, &PlayBackChannelPlayer::showMessage);
         QSignalSpy states(&player, &PlayBackChannelPlayer::playbackStateChanged);
+        const FinalTexts finalTexts(&player);
         playBack(player, vendor, begin, QStringLiteral("2026-03-15 09:00:00"), pwd);
         // Everything after the first failure comes in the same call, so once it is
         // there the rest is too.
@@ -240,6 +241,9 @@ private Q_SLOTS:
         QCOMPARE(after.size(), failures.size());
         for (int i = 0; i < failures.size(); ++i)
             QVERIFY2(after.at(i).startsWith(failures.at(i)), qPrintable(after.at(i)));
+        // The failures are final, the texts before them are not.
+        QCOMPARE(finalTexts.texts.size(), failures.size());
+        QVERIFY2(("+" + finalTexts.texts.first()).startsWith(failures.first()), qPrintable(finalTexts.texts.first()));
         QCOMPARE(firstArguments(states), QStringList({"Stopped", "Playing"}));
         QCOMPARE(player.takeScreenshotWithPath("none.png"), QString());
         player.stop();
@@ -251,8 +255,10 @@ private Q_SLOTS:
         PlayBackChannelPlayer player;
         QSignalSpy messages(&player, &PlayBackChannelPlayer::showMessage);
         QSignalSpy states(&player, &PlayBackChannelPlayer::playbackStateChanged);
+        const FinalTexts finalTexts(&player);
         playBack(player, 3, kDay + "08:00:00", kDay + "09:00:00");
         QCOMPARE(texts(messages), QStringList({"-", "+正在连接...", "+不支持的设备类型: 3"}));
+        QCOMPARE(finalTexts.texts, QStringList({"不支持的设备类型: 3"}));
         QCOMPARE(firstArguments(states), QStringList({"Stopped"}));
         QCOMPARE(player.getCurrentPosition(), -1);
         // Without a channel the controls do nothing at all.

@@ -241,9 +241,11 @@ private Q_SLOTS:
         QFETCH(QString, text);
         LiveChannelPlayer player;
         QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
+        const FinalTexts finalTexts(&player);
         start(player, address(credentials, path), QString(), true);
         QTRY_VERIFY_WITH_TIMEOUT(told(messages, true, text), kLongWait);
         QCOMPARE(messages.last().at(1).toString(), text);
+        QCOMPARE(finalTexts.texts, QStringList({text}));
         QCOMPARE(m_camera->viewers(), 0);
     }
 
@@ -266,6 +268,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(probe.frames() >= 3, kLongWait);
 
         QSignalSpy messages(&player, &LiveChannelPlayer::showMessage);
+        const FinalTexts finalTexts(&player);
         if (restart)
             m_camera->stop();
         else
@@ -276,6 +279,7 @@ private Q_SLOTS:
             startCamera();
         QTRY_VERIFY_WITH_TIMEOUT(told(messages, false, "预览时重连成功!"), kLongWait);
         QTRY_VERIFY_WITH_TIMEOUT(probe.frames() >= before + 3, kLongWait);
+        QCOMPARE(finalTexts.texts, QStringList());
     }
 
     void closeWhileConnecting_data()

@@ -285,6 +285,7 @@ TestCase {
         testCase.tryVerify(() => pane.statusText.startsWith("登录失败:"), 30000, "status: " + pane.statusText)
         testCase.verify(pane.statusText.length > "登录失败:".length)
         testCase.verify(testCase.findChild(pane, "paneStatus").visible)
+        testCase.verify(!testCase.findChild(pane, "paneBusyRing").visible, "a final text has no busy ring beside it")
     }
 
     // The page goes while the recorder has not answered the login yet: when it does,
@@ -295,6 +296,7 @@ TestCase {
         farm.setStalled("N004", true)
         page.wall.playChannel(testCase.channelOf(page, "N004C01"))
         testCase.tryVerify(() => page.wall.pane(0).statusText !== "", 5000)
+        testCase.verify(testCase.findChild(page.wall.pane(0), "paneBusyRing").visible, "the login is under way")
         testCase.wait(300)
         testCase.host.destroy()
         testCase.host = null

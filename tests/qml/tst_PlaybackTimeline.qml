@@ -33,7 +33,7 @@ TestCase {
             { tag: "yesterday", date: "2026-12-12", now: new Date(2026, 11, 13, 14, 37, 20),
               expected: { isToday: false, sliderMax: 1440, endTime: "23:59:59" } },
             { tag: "today just after midnight", date: "2026-12-13", now: new Date(2026, 11, 13, 0, 5, 0),
-              expected: { isToday: true, sliderMax: 5, endTime: "00:00:00" } },
+              expected: { isToday: true, sliderMax: 5, endTime: "00:05:00" } },
             { tag: "a day of another year", date: "2025-12-13", now: new Date(2026, 11, 13, 9, 0, 0),
               expected: { isToday: false, sliderMax: 1440, endTime: "23:59:59" } }
         ]

@@ -190,6 +190,7 @@ TestCase {
         testCase.compare(pane._channel, 3)
         // A vendor the player does not know is said over the video.
         testCase.compare(pane.statusText, "不支持的设备类型: 0")
+        testCase.verify(!testCase.findChild(pane, "paneBusyRing").visible, "a final text has no busy ring beside it")
     }
 
     Player.QPlayBack {

@@ -388,6 +388,14 @@ QStringList statusTexts(const QSignalSpy &messages)
     return texts;
 }
 
+FinalTexts::FinalTexts(PaneStatusSource *player)
+{
+    connect(player, &PaneStatusSource::showMessage, this, [this, player](bool, const QString &text) {
+        if (player->statusFinal())
+            texts << text;
+    });
+}
+
 bool told(const QSignalSpy &messages, bool isShow, const QString &text)
 {
     for (const auto &args : messages) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Recorder.h"
+#include "component/PaneStatusSource.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -200,6 +201,14 @@ void refusedRange(const QString &situation, Time &begin, Time &end)
 // while shown, "<hide>" where the status went; and whether this one was said.
 QStringList statusTexts(const QSignalSpy &messages);
 bool told(const QSignalSpy &messages, bool isShow, const QString &text);
+
+// The texts a player showed as final (a failure, with no busy ring beside it), in order.
+class FinalTexts : public QObject
+{
+public:
+    explicit FinalTexts(PaneStatusSource *player);
+    QStringList texts;
+};
 
 // What a player's sink shows. Sinks are fed on the frame worker's thread, so this counts
 // under a lock instead of a QSignalSpy.
