@@ -377,8 +377,10 @@ void Recorder::serveFind(TcpLink &link, const Fields &request)
 {
     if (!holdSearch(link))
         return;
-    if (link.send(textPacket(PacketType::Reply, find(request))))
-        ++m_searchesAnswered;
+    // Counted before it goes: a client that holds the answer finds it counted.
+    ++m_searchesAnswered;
+    if (!link.send(textPacket(PacketType::Reply, find(request))))
+        --m_searchesAnswered;
 }
 
 // False when the client hung up or the recorder stopped while the search was held.

@@ -246,7 +246,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(told(messages, true, text), kLongWait);
         QCOMPARE(messages.last().at(1).toString(), text);
         QCOMPARE(finalTexts.texts, QStringList({text}));
-        QCOMPARE(m_camera->viewers(), 0);
+        // The camera sees the refused connection close a moment after the client.
+        QTRY_COMPARE_WITH_TIMEOUT(m_camera->viewers(), 0, kLongWait);
     }
 
     void reconnects_data()

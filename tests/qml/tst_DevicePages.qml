@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/RowActions.js" as RowActions
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // The video server page, the camera page and the channel list window against the
 // simulated platform's backend (real HTTP, demo data), and against a loopback server
@@ -63,7 +64,7 @@ TestCase {
                                                            width: width || 1600, height: height || 900 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && testCase.host.page.table.rowCount > 0, 10000, name + " rows")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         return testCase.host.page
     }
 
@@ -274,7 +275,7 @@ TestCase {
         }
         const window = FluRouter.navigate("/ChannelListWindow", { title: "通道信息", args: { nvrId: data.nvrId } })
         testCase.tryVerify(() => window.browser.table.rowCount > 0 && !window.browser.busy, 10000, "channel rows")
-        testCase.waitForRendering(window.contentItem)
+        Frames.drawn(testCase, window.contentItem)
         return { browser: window.browser, window: window }
     }
 

@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // The screens as a user meets them while the platform fails: recorders that cut their
 // streams or stop and come back, list requests answered with errors, garbage, nothing or
@@ -84,7 +85,7 @@ TestCase {
         testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/" + name + ".qml", width: 1600, height: 900 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && testCase.host.page.table.rowCount > 0, 10000, name + " rows")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         return testCase.host.page
     }
 

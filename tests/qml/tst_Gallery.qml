@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import FluentUI
+import "data/Frames.js" as Frames
 
 // Renders the module's gallery in both themes to PNG files beside the test
 // (gallery-light.png, gallery-dark.png, gallery-dialog-*.png, gallery-popups-*.png),
@@ -39,11 +40,11 @@ TestCase {
         window.showInfo("截图已保存: /tmp/screenshot/1.png", 60000)
         window.showSuccess("发送成功", 60000)
         window.showError("请先选择一个视频服务器", 60000)
-        waitForRendering(window.contentItem)
+        Frames.drawn(testCase, window.contentItem)
         testCase.save(window, "gallery-" + data.tag + ".png")
         window.dialog.open()
         tryCompare(window.dialog, "opened", true)
-        waitForRendering(window.contentItem)
+        Frames.drawn(testCase, window.contentItem)
         testCase.save(window, "gallery-dialog-" + data.tag + ".png")
         window.dialog.close()
         tryCompare(window.dialog, "visible", false)
@@ -51,7 +52,7 @@ TestCase {
         window.combo.popup.open()
         tryCompare(window.menu, "opened", true)
         tryCompare(window.combo.popup, "opened", true)
-        waitForRendering(window.contentItem)
+        Frames.drawn(testCase, window.contentItem)
         testCase.save(window, "gallery-popups-" + data.tag + ".png")
         window.destroy()
     }

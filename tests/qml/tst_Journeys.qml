@@ -5,6 +5,7 @@ import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // A user's day with the whole program: the root document with its real routes, windows
 // and native types, against the simulated platform (backend, recorder farm and voice
@@ -380,7 +381,7 @@ TestCase {
                 testCase.mouseClick(darkButton)
                 testCase.tryVerify(() => FluTheme.dark)
             }
-            testCase.waitForRendering(window.contentItem)
+            Frames.drawn(testCase, window.contentItem)
             const file = testCase.save(window.contentItem, "journey-live-16-" + theme + ".png")
             testCase.verifyPictures(file, window.contentItem, panes)
         }
@@ -398,7 +399,7 @@ TestCase {
         const side = testCase.findChild(page, "channelPanel")
         testCase.tryVerify(() => side.contentHeight > side.height, 5000, "the PTZ panel lies below the window's edge")
         testCase.compare(testCase.findChild(side, "sidePanelScrollBar").contentItem.opacity, 1)
-        testCase.waitForRendering(window.contentItem)
+        Frames.drawn(testCase, window.contentItem)
         testCase.verifyPictures(testCase.save(window.contentItem, "journey-live-16-minimum.png"), window.contentItem, panes)
         testCase.mouseWheel(side, side.width / 2, side.height / 2, 0, -120 * 10)
         testCase.tryVerify(() => page.ptzPanel.mapToItem(side, 0, 0).y + page.ptzPanel.height <= side.height + 1, 5000,
@@ -608,7 +609,7 @@ TestCase {
         choose("darkModeChoice", 2)
         testCase.compare(FluTheme.darkMode, FluThemeType.Dark)
         testCase.compare(SettingsHelper.getDarkMode(), FluThemeType.Dark)
-        testCase.waitForRendering(window.contentItem)
+        Frames.drawn(testCase, window.contentItem)
         testCase.save(window.contentItem, "journey-settings-dark.png")
         choose("darkModeChoice", 1)
         testCase.compare(FluTheme.darkMode, FluThemeType.Light)

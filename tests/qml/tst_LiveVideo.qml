@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // The live screens with real video: the simulated backend's channels played from its
 // emulated recorders (in this process, on their own loopback addresses).
@@ -75,7 +76,7 @@ TestCase {
         testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/T_Live.qml", width: width || 1600, height: height || 900 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && testCase.host.page.query.rows.length > 0, 10000, "channel rows")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         return testCase.host.page
     }
 
@@ -187,7 +188,7 @@ TestCase {
         testCase.verify(shot.darkShare < 0.2)
         // The plain band low in the picture has the channel's colour, as on screen.
         pane.showToolBar(false)
-        testCase.waitForRendering(pane)
+        Frames.drawn(testCase, pane)
         const onScreen = probe.describe(testCase.save(pane, "live-screenshot-pane.png"))
         testCase.compare(testCase.near(shot.lowColour, onScreen.lowColour), true, shot.lowColour + " vs " + onScreen.lowColour)
 

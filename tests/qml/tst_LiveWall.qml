@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // The multi-pane screens' rules against the simulated backend: where panes sit, paging
 // through channels, the pane count, a channel already playing, and the PTZ buttons.
@@ -65,7 +66,7 @@ TestCase {
         testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/T_Live.qml", width: 1600, height: 900 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && testCase.host.page.table.rowCount > 0, 10000, "channel rows")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         return testCase.host.page
     }
 
@@ -328,7 +329,7 @@ TestCase {
             if (parent.contentY !== undefined && parent.contentHeight !== undefined) {
                 const at = item.mapToItem(parent.contentItem, 0, 0).y
                 parent.contentY = Math.max(0, Math.min(at - 10, parent.contentHeight - parent.height))
-                testCase.waitForRendering(parent)
+                Frames.drawn(testCase, parent)
                 return
             }
         }
@@ -339,7 +340,7 @@ TestCase {
             return testCase.openLivePage().ptzPanel
         const window = FluRouter.navigate("/PlayCameraWindow", { title: "实时视频", args: {} })
         window.ptzShown = true
-        testCase.waitForRendering(window.contentItem)
+        Frames.drawn(testCase, window.contentItem)
         return window.ptzPanel
     }
 

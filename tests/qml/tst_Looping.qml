@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // The two camera tours against a loopback backend that holds each screen's request until
 // the test answers it with the page asked for. The cameras made up here have no vendor
@@ -66,7 +67,7 @@ TestCase {
         testCase.host = hostComponent.createObject(null, { url: tour.url, width: width || 1600, height: height || 900 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page !== null, 10000, "tour page")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         return testCase.host.page
     }
 
@@ -416,14 +417,14 @@ TestCase {
         const page = testCase.openTour(tour, data.width, data.height)
         testCase.start(page)
         testCase.answer(tour, testCase.cameras(40))
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         const name = "looping-" + data.tag.replace(/ /g, "-")
         testCase.save(name + ".png")
         if (data.tag !== "enterprise light")
             return
         testCase.mouseClick(testCase.part("loopSettingsButton"))
         testCase.tryVerify(() => page.settingsDialog.opened)
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         testCase.save("looping-settings.png")
         testCase.mouseClick(testCase.findChild(page.settingsDialog.contentItem, "negativeButton"))
     }

@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/RowActions.js" as RowActions
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // The supervision camera list and its live and replay windows without recorders: what
 // they ask the backend, what they show of an answer and which camera a pane is given.
@@ -81,7 +82,7 @@ TestCase {
                                                            width: width || 1600, height: height || 900 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && testCase.host.page.table.rowCount > 0, 10000, "supervision rows")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         return testCase.host.page
     }
 

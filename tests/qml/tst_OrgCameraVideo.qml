@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
+import "data/Frames.js" as Frames
 
 // The supervision cameras with real video: the simulated backend's cameras played from
 // their emulated recorders (in this process, on their own loopback addresses), each
@@ -66,7 +67,7 @@ TestCase {
         testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/T_OrgCamera.qml", width: 1600, height: 900 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && testCase.host.page.table.rowCount > 0, 10000, "supervision rows")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         return testCase.host.page
     }
 

@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // The panes as people work them, against the simulated backend (no recorders: channels
 // made up here or started with no vendor type reach none): every command with clicks at
@@ -75,7 +76,7 @@ TestCase {
                                                            height: height || 900 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && testCase.host.page.table.rowCount > 0, 10000, "channel rows")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         testCase.host.requestActivate()
         testCase.tryVerify(() => testCase.host.active, 5000, "host window active")
         return testCase.host.page
@@ -134,7 +135,7 @@ TestCase {
     }
 
     function clickAction(pane, name) {
-        testCase.waitForRendering(pane.Window.window.contentItem)
+        Frames.drawn(testCase, pane.Window.window.contentItem)
         testCase.mouseClick(pane, pane.width / 2, pane.height / 3)
         testCase.tryVerify(() => pane.toolBarShown, 5000, "bars of " + pane.objectName)
         const full = testCase.drawnChild(pane, name === "close" ? "closeButton" : name + "Button")
@@ -302,7 +303,7 @@ TestCase {
     function tableRow(table, index) {
         const rows = testCase.findChild(table, "tableRows")
         rows.positionViewAtIndex(index, ListView.Contain)
-        testCase.waitForRendering(rows)
+        Frames.drawn(testCase, rows)
         return rows.itemAtIndex(index)
     }
 
@@ -489,7 +490,7 @@ TestCase {
         testCase.host = hostComponent.createObject(null, { url: "qrc:/qml/page/T_Settings.qml", width: 1000, height: 700 })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page !== null, 10000)
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         const box = testCase.findChild(testCase.host.page, "restoreViewBox")
         testCase.compare(box.text, "启动时恢复上次画面")
         testCase.verify(box.checked)

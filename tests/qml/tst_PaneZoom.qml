@@ -4,6 +4,7 @@ import QtQuick.Window
 import FluentUI
 import "qrc:/qml/global"
 import "qrc:/qml/Player"
+import "data/Frames.js" as Frames
 
 // Digital zoom: the view's arithmetic, and a live pane steered by wheel, drag and double
 // click while "电子放大" is on. The pane holds a made-up camera and plays nothing: the zoom
@@ -82,7 +83,7 @@ TestCase {
 
     function test_paneSteeredByMouse() {
         const pane = paneComponent.createObject(window.contentItem, { width: 640, height: 360 })
-        testCase.waitForRendering(window.contentItem)
+        Frames.drawn(testCase, window.contentItem)
         pane._cameraid = "X1"
         testCase.clickZoomButton(pane)
         const area = testCase.findChild(pane, "zoomArea")

@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // The replay window and page without recorders: which camera, day and minute each pane
 // is given, and what the user is told when a record does not come. The records made up
@@ -84,7 +85,7 @@ TestCase {
         window.pane.showToolBar(true)
         for (const dark of [false, true]) {
             FluTheme.darkMode = dark ? FluThemeType.Dark : FluThemeType.Light
-            testCase.waitForRendering(window.contentItem)
+            Frames.drawn(testCase, window.contentItem)
             testCase.save(window.contentItem, "playback-window-" + (dark ? "dark" : "light") + "-minimum.png")
         }
         FluTheme.darkMode = FluThemeType.Light
@@ -241,12 +242,12 @@ TestCase {
         page.wall.setPaneCount(data.count)
         page.timeControlsVisible = true
         page.updateTimeSliderValue(615)
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         testCase.save(testCase.host.contentItem, "playback-page-" + data.tag + ".png")
         const calendar = page.timeline.calendar
         testCase.mouseClick(calendar)
         testCase.tryCompare(calendar.popup, "opened", true)
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         testCase.save(testCase.host.contentItem, "playback-calendar-" + data.tag + ".png")
         calendar.popup.close()
         FluTheme.darkMode = FluThemeType.Light

@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // Replays from the emulated recorders (in this process, on their own loopback addresses):
 // the page's panes, the commands that reach a recorder, its noon gap and the window a live
@@ -166,7 +167,7 @@ TestCase {
         testCase.tryVerify(() => farm.playbackViewers("N001") === 4, 10000, "replays")
         for (const theme of [FluThemeType.Light, FluThemeType.Dark]) {
             FluTheme.darkMode = theme
-            testCase.waitForRendering(testCase.host.contentItem)
+            Frames.drawn(testCase, testCase.host.contentItem)
             const file = testCase.save(testCase.host.contentItem, "playback-4-" + (theme === FluThemeType.Dark ? "dark" : "light") + ".png")
             panes.forEach((pane, i) => testCase.verifyPicture(file, testCase.host.contentItem, pane, "pane " + i))
         }

@@ -3,6 +3,7 @@ import QtTest
 import FluentUI
 import "qrc:/qml/global"
 import "qrc:/qml/Player" as Player
+import "data/Frames.js" as Frames
 
 TestCase {
     id: testCase
@@ -110,10 +111,10 @@ TestCase {
             const pixel = image.pixel(Math.round(at.x), Math.round(at.y))
             return pixel.g > pixel.r + 0.08 && pixel.g > pixel.b + 0.08
         }
-        testCase.waitForRendering(timeline)
+        Frames.drawn(testCase, timeline)
         testCase.verify(!greenAt(testCase.grabImage(timeline), 610), "no band before the recorder answered")
         timeline.recordings = [{ begin: 0, end: 720 }, { begin: 840, end: 1440 }]
-        testCase.waitForRendering(timeline)
+        Frames.drawn(testCase, timeline)
         let saved = false
         timeline.parent.grabToImage(result => saved = result.saveToFile("playback-timeline-band-" + data.tag + ".png"))
         testCase.tryVerify(() => saved)

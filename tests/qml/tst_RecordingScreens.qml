@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
+import "data/Frames.js" as Frames
 
 // What a user sees of recordings kept: a live pane that records (its button and the time
 // it runs) and the download dialog of a replay pane with its progress, in both themes, at
@@ -59,7 +60,7 @@ TestCase {
                                                            height: height })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && testCase.host.page.query.rows.length > 0, 10000, "channel rows")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         return testCase.host.page
     }
 

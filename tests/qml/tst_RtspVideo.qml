@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/RowActions.js" as RowActions
+import "data/Frames.js" as Frames
 
 // Cameras of any make through their RTSP addresses: the demo's RTSP cameras (GStreamer's
 // RTSP server, in this process, on their loopback addresses) in the live page's panes and
@@ -76,7 +77,7 @@ TestCase {
         testCase.host = hostComponent.createObject(null, { url: url, width: width, height: height })
         testCase.host.show()
         testCase.tryVerify(() => testCase.host.page && listed(testCase.host.page), 10000, "rows")
-        testCase.waitForRendering(testCase.host.contentItem)
+        Frames.drawn(testCase, testCase.host.contentItem)
         return testCase.host.page
     }
 
