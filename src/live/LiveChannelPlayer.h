@@ -4,7 +4,7 @@
 #include "record/LiveRecording.h"
 #include "sound/PcmOutput.h"
 
-#include "component/PaneStatusSource.h"
+#include "picture/PaneStatusSource.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "picture/FrameWorkerThread.h"
 #include "sound/PcmOutput.h"
 
-#include "component/PaneStatusSource.h"
+#include "picture/PaneStatusSource.h"
 
 #include <QObject>
 #include <QPointer>

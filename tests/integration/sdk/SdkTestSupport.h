@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Recorder.h"
-#include "component/PaneStatusSource.h"
+#include "picture/PaneStatusSource.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "component/PaneStatusSource.h"
+#include "picture/PaneStatusSource.h"
 
 #include <utility>
 
