@@ -117,10 +117,9 @@ ContentPage {
         function takeLookAhead() {
             const wanted = JSON.stringify(query.keysOf(page.currentPage, page.pageSize))
             const held = !lookAhead.busy && lookAhead.answeredKeys === wanted
-            const answer = { records: lookAhead.records, total: lookAhead.total, rows: lookAhead.rows }
             internal.dropLookAhead()
             if (held)
-                internal.arrive(answer.records, answer.total, answer.rows)
+                internal.arrive(lookAhead.records, lookAhead.total, lookAhead.rows)
             return held
         }
 
