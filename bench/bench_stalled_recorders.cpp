@@ -309,29 +309,25 @@ int main(int argc, char *argv[])
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer sinceClose;
     QString printed;
-    QObject::connect(&program, &QProcess::readyReadStandardOutput, &program, [&] {
-        printed += QString::fromUtf8(program.readAllStandardOutput());
     QStringList shown;
-    for (const QString &line : printed.split('\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith("  ") && !shown.contains(line)) {
-            shown << line;
-            out << line << "\n";
+    // The child's phase lines, each once, as they come.
+    const auto showNewLines = [&] {
+        printed += QString::fromUtf8(program.readAllStandardOutput());
+        for (const QString &line : printed.split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith("  ") && !shown.contains(line)) {
+                shown << line;
+                out << line << "\n";
+            }
         }
-    }
+        out.flush();
         if (!sinceClose.isValid() && printed.contains("closing\n"))
             sinceClose.start();
-    });
+    };
+    QObject::connect(&program, &QProcess::readyReadStandardOutput, &program, showNewLines);
     program.start(QCoreApplication::applicationFilePath(), {"--program", controlUrl});
     program.waitForFinished(300000);
     const double exitMs = sinceClose.isValid() ? double(sinceClose.nsecsElapsed()) / 1e6 : -1;
-    printed += QString::fromUtf8(program.readAllStandardOutput());
-    QStringList shown;
-    for (const QString &line : printed.split('\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith("  ") && !shown.contains(line)) {
-            shown << line;
-            out << line << "\n";
-        }
-    }
+    showNewLines();
 
     QNetworkAccessManager network;
     QString atOnce;

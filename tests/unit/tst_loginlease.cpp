@@ -18,6 +18,8 @@ private Q_SLOTS:
     void requestGoesOutOnlyWhileTheLoginLasts_data();
     void requestGoesOutOnlyWhileTheLoginLasts();
     void logoutWaitsForARequestGoingOut();
+    void silentRecorderDoesNotHoldTheLogout();
+    void requestsOfSeveralPanesGoOutSideBySide();
 };
 
 void TestLoginLease::requestGoesOutOnlyWhileTheLoginLasts_data()
@@ -38,7 +40,7 @@ void TestLoginLease::requestGoesOutOnlyWhileTheLoginLasts()
     QCOMPARE(sent, ended ? 0 : 1);
 }
 
-// The logout must not start while a request bound to its number is still on the wire,
+// The logout must not start while a request bound to its number is still going out,
 // nor may any request follow it.
 void TestLoginLease::logoutWaitsForARequestGoingOut()
 {
@@ -55,7 +57,7 @@ void TestLoginLease::logoutWaitsForARequestGoingOut()
     });
     requestStarted.get_future().wait();
     auto logout = std::async(std::launch::async, [&] {
-        lease->end();
+        lease->end(std::chrono::minutes(5));
         return requestFinished.load();
     });
     QCOMPARE(logout.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
@@ -63,6 +65,49 @@ void TestLoginLease::logoutWaitsForARequestGoingOut()
     QVERIFY(logout.get());
     lane.join();
     QVERIFY(!lease->runWhileValid([] { QFAIL("a request went out after the logout"); }));
+}
+
+// A request to a recorder that accepts and never answers waits the whole connect time
+// (30 s): the logout, and with it the program's exit, must not wait that long.
+void TestLoginLease::silentRecorderDoesNotHoldTheLogout()
+{
+    const auto lease = LoginLease::create();
+    std::promise<void> requestStarted;
+    std::promise<void> recorderAnswers;
+    std::thread lane([&] {
+        lease->runWhileValid([&] {
+            requestStarted.set_value();
+            recorderAnswers.get_future().wait();
+        });
+    });
+    requestStarted.get_future().wait();
+    auto logout = std::async(std::launch::async, [&] { lease->end(); });
+    const bool loggedOutMeanwhile = logout.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    recorderAnswers.set_value();
+    lane.join();
+    QVERIFY2(loggedOutMeanwhile, "the logout waited for the silent recorder's reply");
+    QVERIFY(!lease->runWhileValid([] { QFAIL("a request went out after the logout"); }));
+}
+
+// One pane's request held by its camera must not hold another pane's on the same login.
+void TestLoginLease::requestsOfSeveralPanesGoOutSideBySide()
+{
+    const auto lease = LoginLease::create();
+    std::promise<void> firstStarted;
+    std::promise<void> letFirstFinish;
+    std::thread first([&] {
+        lease->runWhileValid([&] {
+            firstStarted.set_value();
+            letFirstFinish.get_future().wait();
+        });
+    });
+    firstStarted.get_future().wait();
+    auto second = std::async(std::launch::async, [&] { return lease->runWhileValid([] {}); });
+    const bool secondWentOut = second.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    letFirstFinish.set_value();
+    first.join();
+    QVERIFY2(secondWentOut, "a pane's request waited for another pane's");
+    QVERIFY(second.get());
 }
 
 QTEST_GUILESS_MAIN(TestLoginLease)
