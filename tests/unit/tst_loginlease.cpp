@@ -5,6 +5,7 @@
 #include <atomic>
 #include <future>
 #include <thread>
+#include <utility>
 
 using namespace Talvenix;
 
@@ -40,30 +41,74 @@ void TestLoginLease::requestGoesOutOnlyWhileTheLoginLasts()
     QCOMPARE(sent, ended ? 0 : 1);
 }
 
+namespace {
+
+// A pane's request under the lease, on a lane thread of its own, held by its recorder
+// until released.
+class HeldRequest
+{
+public:
+    explicit HeldRequest(LoginLease &lease)
+        : m_lane([this, &lease] {
+            lease.runWhileValid([this] {
+                m_started.set_value();
+                m_answer.get_future().wait();
+                m_finished = true;
+            });
+        })
+    {
+        m_started.get_future().wait();
+    }
+
+    ~HeldRequest()
+    {
+        release();
+        m_lane.join();
+    }
+
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_answer.set_value();
+    }
+
+    bool finished() const { return m_finished; }
+
+private:
+    std::promise<void> m_started;
+    std::promise<void> m_answer;
+    std::atomic<bool> m_finished{false};
+    bool m_released = false;
+    std::thread m_lane;
+};
+
+// Whether `call`, run on a thread of its own, returned before the held request was
+// released (it is released either way).
+template<typename Call>
+bool returnsWhileHeld(HeldRequest &held, Call call)
+{
+    auto result = std::async(std::launch::async, std::move(call));
+    const bool returned = result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    held.release();
+    result.get();
+    return returned;
+}
+
+} // namespace
+
 // The logout must not start while a request bound to its number is still going out,
 // nor may any request follow it.
 void TestLoginLease::logoutWaitsForARequestGoingOut()
 {
     const auto lease = LoginLease::create();
-    std::promise<void> requestStarted;
-    std::promise<void> letRequestFinish;
-    std::atomic<bool> requestFinished{false};
-    std::thread lane([&] {
-        lease->runWhileValid([&] {
-            requestStarted.set_value();
-            letRequestFinish.get_future().wait();
-            requestFinished = true;
-        });
-    });
-    requestStarted.get_future().wait();
+    HeldRequest held(*lease);
     auto logout = std::async(std::launch::async, [&] {
         lease->end(std::chrono::minutes(5));
-        return requestFinished.load();
+        return held.finished();
     });
     QCOMPARE(logout.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
-    letRequestFinish.set_value();
+    held.release();
     QVERIFY(logout.get());
-    lane.join();
     QVERIFY(!lease->runWhileValid([] { QFAIL("a request went out after the logout"); }));
 }
 
@@ -72,20 +117,8 @@ void TestLoginLease::logoutWaitsForARequestGoingOut()
 void TestLoginLease::silentRecorderDoesNotHoldTheLogout()
 {
     const auto lease = LoginLease::create();
-    std::promise<void> requestStarted;
-    std::promise<void> recorderAnswers;
-    std::thread lane([&] {
-        lease->runWhileValid([&] {
-            requestStarted.set_value();
-            recorderAnswers.get_future().wait();
-        });
-    });
-    requestStarted.get_future().wait();
-    auto logout = std::async(std::launch::async, [&] { lease->end(); });
-    const bool loggedOutMeanwhile = logout.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    recorderAnswers.set_value();
-    lane.join();
-    QVERIFY2(loggedOutMeanwhile, "the logout waited for the silent recorder's reply");
+    HeldRequest held(*lease);
+    QVERIFY2(returnsWhileHeld(held, [&] { lease->end(); }), "the logout waited for the silent recorder's reply");
     QVERIFY(!lease->runWhileValid([] { QFAIL("a request went out after the logout"); }));
 }
 
@@ -93,21 +126,11 @@ void TestLoginLease::silentRecorderDoesNotHoldTheLogout()
 void TestLoginLease::requestsOfSeveralPanesGoOutSideBySide()
 {
     const auto lease = LoginLease::create();
-    std::promise<void> firstStarted;
-    std::promise<void> letFirstFinish;
-    std::thread first([&] {
-        lease->runWhileValid([&] {
-            firstStarted.set_value();
-            letFirstFinish.get_future().wait();
-        });
-    });
-    firstStarted.get_future().wait();
-    auto second = std::async(std::launch::async, [&] { return lease->runWhileValid([] {}); });
-    const bool secondWentOut = second.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    letFirstFinish.set_value();
-    first.join();
-    QVERIFY2(secondWentOut, "a pane's request waited for another pane's");
-    QVERIFY(second.get());
+    HeldRequest held(*lease);
+    bool sent = false;
+    QVERIFY2(returnsWhileHeld(held, [&] { sent = lease->runWhileValid([] {}); }),
+             "a pane's request waited for another pane's");
+    QVERIFY(sent);
 }
 
 QTEST_GUILESS_MAIN(TestLoginLease)
