@@ -1,4 +1,5 @@
 #include "device/EntityDevice.h"
+#include "device/SessionEnding.h"
 #include "device/WorkDevice.h"
 #include "GuiWatchdog.h"
 #include "live/LiveChannelPlayer.h"
@@ -229,6 +230,28 @@ private Q_SLOTS:
         QTest::qWait(1500);
         QVERIFY2(watch.stop() < kFrozenMs, qPrintable(QStringLiteral("the GUI thread stood still for %1 ms")
                                                           .arg(watch.longestGap())));
+    }
+
+    // Fault 3: a PTZ request that the silent recorder holds (for the whole connect time)
+    // does not hold the logout behind it, nor with it the program's exit, which waits
+    // for the sessions' ends at most 2.5 s; the logout still arrives once the recorder
+    // answers again (cleanup).
+    void ptzHeldBySilentRecorderDoesNotHoldTheLogout_data() { addVendors(); }
+    void ptzHeldBySilentRecorderDoesNotHoldTheLogout()
+    {
+        QFETCH(int, vendor);
+        QVERIFY(SessionEnding::waitForAll(QDeadlineTimer(40000)));
+        Pane pane(false);
+        pane.start(vendor, nextNvr(), "CAM-ptz-held", port());
+        QTRY_VERIFY_WITH_TIMEOUT(pane.frames() >= 3, 20000);
+        m_recorder->setStalled(true);
+        QTest::qWait(100);
+        pane.ptz(2, 0);
+        QTest::qWait(300);
+        // What the program's exit does.
+        WorkDevice::GetInstance()->CloseAll();
+        QVERIFY2(SessionEnding::waitForAll(QDeadlineTimer(10000)), "the logout waited for the held PTZ request");
+        pane.close();
     }
 
     // Fault 3: a Hikvision stream that the library is reconnecting, its connect on its
