@@ -1,6 +1,7 @@
 #include "picture/PicturePool.h"
 
 #include "picture/QAbstractVideoBuffer.h"
+#include "thread/HandOver.h"
 
 #include <QVideoFrameFormat>
 
@@ -72,7 +73,10 @@ private:
 
 namespace {
 
-// A frame's memory, lent by the shelf for as long as the frame lives.
+// A frame's memory, lent by the shelf for as long as the frame lives. Whichever thread
+// lets the frame go last gives the memory back, for the decoder to write the next
+// picture into, after every thread that read it; Qt counts a frame's users where the
+// thread sanitizer cannot see, so each reader's unmap hands over to that last one.
 class PooledVideoBuffer : public QAbstractVideoBuffer
 {
 public:
@@ -84,7 +88,11 @@ public:
     {
     }
 
-    ~PooledVideoBuffer() override { m_shelf->giveBack(std::move(m_memory)); }
+    ~PooledVideoBuffer() override
+    {
+        HandOver::acquire(this);
+        m_shelf->giveBack(std::move(m_memory));
+    }
 
     QVideoFrame::MapMode mapMode() const override { return m_mapMode; }
 
@@ -103,7 +111,11 @@ public:
         return data;
     }
 
-    void unmap() override { m_mapMode = QVideoFrame::NotMapped; }
+    void unmap() override
+    {
+        m_mapMode = QVideoFrame::NotMapped;
+        HandOver::release(this);
+    }
 
 private:
     const std::shared_ptr<PicturePool::Shelf> m_shelf;
