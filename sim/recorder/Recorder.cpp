@@ -495,7 +495,9 @@ void Recorder::serveLive(TcpLink &link, int channelIndex, bool subStream)
         if (!waitWhileStalled())
             break;
         if (dueIndex() > index + 3) { // fell behind: catch up and restart from an IDR picture
-            index = dueIndex();
+            const uint64_t due = dueIndex();
+            m_livePicturesSkipped += static_cast<int>(due - index);
+            index = due;
             waitingForKey = true;
             live.requestKeyFrame();
         }
@@ -506,6 +508,8 @@ void Recorder::serveLive(TcpLink &link, int channelIndex, bool subStream)
             waitingForKey = false;
             if (!sendVideo(link, *frame, timeMs))
                 break;
+        } else {
+            ++m_livePicturesSkipped;
         }
         Packet sound;
         sound.type = PacketType::Audio;

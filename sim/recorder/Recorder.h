@@ -57,6 +57,9 @@ public:
     int sessions() const;
     int liveViewers() const { return m_liveViewers.load(); }
     int playbackViewers() const { return m_playbackViewers.load(); }
+    // Live pictures due that no viewer got, because the recorder fell behind (a busy
+    // machine) or a viewer waited for a key picture, counted over all live viewers.
+    int livePicturesSkipped() const { return m_livePicturesSkipped.load(); }
     int searchesAnswered() const { return m_searchesAnswered.load(); }
     int searchesHeld() const { return m_searchesHeld.load(); }
     Colour channelColour(int channel) const;
@@ -104,6 +107,7 @@ private:
     std::atomic<bool> m_refuseStreams { false };
     std::atomic<int> m_liveViewers { 0 };
     std::atomic<int> m_playbackViewers { 0 };
+    std::atomic<int> m_livePicturesSkipped { 0 };
     std::atomic<bool> m_searchUnanswered { false };
     std::atomic<int> m_searchesAnswered { 0 };
     std::atomic<int> m_searchesHeld { 0 };

@@ -147,6 +147,7 @@ private Q_SLOTS:
         QFETCH(int, vendor);
         Recording r;
         const QDateTime began = QDateTime::currentDateTime();
+        const int skippedBefore = m_recorder->livePicturesSkipped();
         beginRecording(r, vendor, "Gate 门口");
         QTRY_VERIFY_WITH_TIMEOUT(r.player->recordedSeconds() >= 3, 30000);
         r.player->stopRecording();
@@ -162,9 +163,15 @@ private Q_SLOTS:
 
         const Mp4Probe probe = Mp4Probe::of(path);
         const double interval = 1.0 / formatFor(vendor).fps;
-        QVERIFY2(probe.duration >= 3.0 - interval, qPrintable(QString::number(probe.duration)));
-        QVERIFY2(qAbs(probe.duration - probe.pictures * interval) <= interval,
-                 qPrintable(QStringLiteral("%1 s, %2 pictures").arg(probe.duration).arg(probe.pictures)));
+        // A recorder on a busy machine may fall behind and skip pictures, as a real one
+        // does; the file may lack those, and no more (the emulated RTSP camera skips none).
+        const int skipped = vendor == kThirdMake ? 0 : m_recorder->livePicturesSkipped() - skippedBefore;
+        const double leeway = (1 + skipped) * interval;
+        QVERIFY2(probe.duration >= 3.0 - leeway, qPrintable(QStringLiteral("%1 s, the recorder skipped %2 pictures")
+                                                                .arg(probe.duration).arg(skipped)));
+        QVERIFY2(qAbs(probe.duration - probe.pictures * interval) <= leeway,
+                 qPrintable(QStringLiteral("%1 s, %2 pictures, the recorder skipped %3")
+                                .arg(probe.duration).arg(probe.pictures).arg(skipped)));
 
         // The emulated RTSP camera plays a loop of pictures, whose clock goes round.
         if (vendor == kThirdMake)
