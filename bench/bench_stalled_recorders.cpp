@@ -309,16 +309,16 @@ int main(int argc, char *argv[])
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer sinceClose;
     QString printed;
-    QStringList shown;
-    // The child's phase lines, each once, as they come.
+    qsizetype linesSeen = 0;
+    // The child's phase lines as they come, each whole line once.
     const auto showNewLines = [&] {
         printed += QString::fromUtf8(program.readAllStandardOutput());
-        for (const QString &line : printed.split('\n', Qt::SkipEmptyParts)) {
-            if (line.startsWith("  ") && !shown.contains(line)) {
-                shown << line;
-                out << line << "\n";
-            }
+        const QStringList lines = printed.split('\n');
+        for (qsizetype i = linesSeen; i < lines.size() - 1; ++i) {
+            if (lines[i].startsWith("  "))
+                out << lines[i] << "\n";
         }
+        linesSeen = lines.size() - 1;
         out.flush();
         if (!sinceClose.isValid() && printed.contains("closing\n"))
             sinceClose.start();
