@@ -2,6 +2,7 @@
 
 #include "picture/PictureScaler.h"
 #include "picture/VideoSinkGate.h"
+#include "thread/QueuedCall.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -27,7 +28,7 @@ public:
             return;
         m_pending = image;
         m_changed = true;
-        QMetaObject::invokeMethod(m_item, &QQuickItem::update, Qt::QueuedConnection);
+        QueuedCall::post(m_item, [item = m_item] { item->update(); });
     }
 
     // The newest picture, once; false when nothing changed since the last call.
