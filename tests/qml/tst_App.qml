@@ -4,6 +4,7 @@ import FluentUI
 import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -29,7 +30,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function test_routes_data() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Norvale 1.0
+import "data/Warnings.js" as Warnings
 
 // What the broadcast window relies on: the type from the module, its properties and
 // slots, and the texts its error signal carries.
@@ -22,7 +23,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         internal.errors = []
         recorder.maxRecordingTime = 60
     }

@@ -3,6 +3,7 @@ import QtTest
 import FluentUI
 import NorvaleTest 1.0
 import "data/Toasts.js" as Toasts
+import "data/Warnings.js" as Warnings
 
 // The windows reached only by their routes, and the small documents that live inside
 // windows: page window, launch-mode demonstrations, hot loader, hotkey, project
@@ -35,7 +36,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function cleanup() {

@@ -3,6 +3,7 @@ import QtTest
 import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -13,7 +14,7 @@ TestCase {
     name: "BackendApi"
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         testCase.baseBefore = GlobalModel.apiBaseUrl
         testCase.tokenBefore = GlobalModel.userToken
         GlobalModel.apiBaseUrl = server.url("")

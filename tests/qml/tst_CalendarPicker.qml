@@ -3,6 +3,7 @@ import QtTest
 import FluentUI
 import "qrc:/qml/Player" as Player
 import "qrc:/qml/Controls" as Controls
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -14,7 +15,7 @@ TestCase {
     when: windowShown
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         FluTheme.animationEnabled = false
         picker.popup.close()
         picker.current = new Date(2026, 11, 12)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -11,7 +12,7 @@ TestCase {
     name: "CameraHelper"
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function test_getOnlineStatus_data() {

@@ -3,6 +3,7 @@ import QtTest
 import FluentUI
 import NorvaleTest 1.0
 import "data/Toasts.js" as Toasts
+import "data/Warnings.js" as Warnings
 
 // The window a relaunch after a crash opens. Renders it in both themes to crash-*.png
 // beside the test.
@@ -20,7 +21,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         testCase.window = FluRouter.navigate("/crash", { crashFilePath: files.path("crash_20261213_010203.dmp") })
         testCase.verify(testCase.window !== null)
         testCase.tryVerify(() => testCase.window.visible)

@@ -7,6 +7,7 @@ import "data"
 import "data/RowActions.js" as RowActions
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // The video server page, the camera page and the channel list window against the
 // simulated platform's backend (real HTTP, demo data), and against a loopback server
@@ -45,7 +46,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         GlobalModel.apiBaseUrl = sim.url
     }
 

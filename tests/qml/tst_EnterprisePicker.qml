@@ -3,6 +3,7 @@ import QtTest
 import NorvaleTest 1.0
 import "qrc:/qml/component"
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -27,7 +28,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         server.route("/enterprise/list", { body: { code: 200, data: testCase.enterprises } })
         picker.popup.close()
         picker.loadEnterpriseData("430181", "001")

@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // The screens as a user meets them while the platform fails: recorders that cut their
 // streams or stop and come back, list requests answered with errors, garbage, nothing or
@@ -58,7 +59,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         PlayerSetting.saveVideoSplitCount(4)
         // Each test starts with the live page's panes free, not those of the test before.
         SettingsHelper.saveValue(LastView.settingsKeyView, "")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import FluentUI
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -8,7 +9,7 @@ TestCase {
     name: "FluApp"
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function test_initTakesTheLocale_data() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import FluentUI
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -31,7 +32,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         neutralSpy.clear()
         negativeSpy.clear()
         positiveSpy.clear()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import FluentUI
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -66,7 +67,7 @@ TestCase {
     SignalSpy { id: canceledSpy; target: iconButton; signalName: "canceled" }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         pressedSpy.clear()
         releasedSpy.clear()
         canceledSpy.clear()

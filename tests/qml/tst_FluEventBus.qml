@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import FluentUI
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -40,7 +41,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function test_postReachesListenersByName() {

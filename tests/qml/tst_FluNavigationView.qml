@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Templates as T
 import FluentUI
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -93,7 +94,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         testCase.destroyedPages = []
         testCase.browserTaps = 0
         view.displayMode = FluNavigationViewType.Open

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import FluentUI
 import NorvaleTest 1.0
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -9,7 +10,7 @@ TestCase {
     name: "FluTools"
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function test_exists_data() {

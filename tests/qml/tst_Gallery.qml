@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import FluentUI
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // Renders the module's gallery in both themes to PNG files beside the test
 // (gallery-light.png, gallery-dark.png, gallery-dialog-*.png, gallery-popups-*.png),
@@ -13,7 +14,7 @@ TestCase {
     when: windowShown
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function save(window, file) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import FluentUI
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -11,7 +12,7 @@ TestCase {
     name: "GlobalModel"
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         testCase.baseBefore = GlobalModel.apiBaseUrl
     }
 

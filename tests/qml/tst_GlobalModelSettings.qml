@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 // Only the first use of GlobalModel in a program reads the settings file: nothing here
 // may touch it before the test has written the keys.
@@ -12,7 +13,7 @@ TestCase {
     name: "GlobalModelSettings"
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function cleanup() {

@@ -5,6 +5,7 @@ import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data/Toasts.js" as Toasts
+import "data/Warnings.js" as Warnings
 
 // The home page inside the real main window, which opens on it. Renders it in both themes
 // to home-*.png beside the test, at full size and at the window's minimum size.
@@ -18,7 +19,7 @@ TestCase {
     when: windowShown
 
     function initTestCase() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         testCase.modelBefore = { apiBaseUrl: GlobalModel.apiBaseUrl, userToken: GlobalModel.userToken }
         GlobalModel.apiBaseUrl = server.url("")
         GlobalModel.userToken = "tok-home"
@@ -40,7 +41,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         testCase.view().setCurrentIndex(0)
         testCase.tryVerify(() => testCase.home() !== null)
     }

@@ -6,6 +6,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // A user's day with the whole program: the root document with its real routes, windows
 // and native types, against the simulated platform (backend, recorder farm and voice
@@ -65,7 +66,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     // The program as it starts: splash, then the login window.

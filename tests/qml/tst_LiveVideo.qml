@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // The live screens with real video: the simulated backend's channels played from its
 // emulated recorders (in this process, on their own loopback addresses).
@@ -51,7 +52,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         PlayerSetting.saveVideoSplitCount(16)
         // Each test starts with the live page's panes free, not those of the test before.
         SettingsHelper.saveValue(LastView.settingsKeyView, "")

@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // The multi-pane screens' rules against the simulated backend: where panes sit, paging
 // through channels, the pane count, a channel already playing, and the PTZ buttons.
@@ -46,7 +47,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         PlayerSetting.saveVideoSplitCount(8)
         // Each test starts with the live page's panes free, not those of the test before.
         SettingsHelper.saveValue(LastView.settingsKeyView, "")

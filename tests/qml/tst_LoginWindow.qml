@@ -5,6 +5,7 @@ import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data/Toasts.js" as Toasts
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -23,7 +24,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         testCase.modelBefore = { apiBaseUrl: GlobalModel.apiBaseUrl, userToken: GlobalModel.userToken,
                                  orgId: GlobalModel.orgId, orgName: GlobalModel.orgName, orglayer: GlobalModel.orglayer }
         GlobalModel.apiBaseUrl = server.url("")

@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // The two camera tours against a loopback backend that holds each screen's request until
 // the test answers it with the page asked for. The cameras made up here have no vendor
@@ -44,7 +45,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         PlayerSetting.saveVideoSplitCount(8)
         server.clearRoutes()
         server.answer = JSON.stringify({ code: 200, data: [] })

@@ -5,6 +5,7 @@ import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data/Toasts.js" as Toasts
+import "data/Warnings.js" as Warnings
 
 // The main window ends the program when it goes, so it is opened once and kept.
 TestCase {
@@ -36,7 +37,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         finishSpy.clear()
     }
 

@@ -3,6 +3,7 @@ import QtTest
 import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -26,7 +27,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         for (const items of [ItemsOriginal, ItemsFooter]) {
             items.navigationView = view
             items.paneItemMenu = paneMenu

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Norvale 1.0
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -8,7 +9,7 @@ TestCase {
     name: "Network"
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function test_cacheModes_data() {

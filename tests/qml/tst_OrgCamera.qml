@@ -7,6 +7,7 @@ import "data"
 import "data/RowActions.js" as RowActions
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // The supervision camera list and its live and replay windows without recorders: what
 // they ask the backend, what they show of an answer and which camera a pane is given.
@@ -45,7 +46,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         GlobalModel.apiBaseUrl = sim.url
         server.clearRoutes()
         // What the pages and panes ask for besides the cameras (areas, a camera's sound box).

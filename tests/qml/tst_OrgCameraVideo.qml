@@ -5,6 +5,7 @@ import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data"
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // The supervision cameras with real video: the simulated backend's cameras played from
 // their emulated recorders (in this process, on their own loopback addresses), each
@@ -45,7 +46,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function cleanup() {

@@ -3,6 +3,7 @@ import QtTest
 import NorvaleTest 1.0
 import "qrc:/qml/component"
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -30,7 +31,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         server.clearRoutes()
         server.route("/organize/list/province", { body: { code: 200, data: testCase.provinces } })
         server.route("/organize/list/child", { body: { code: 200, data: testCase.children } })

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/qml/component"
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -29,7 +30,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         requestSpy.clear()
         pager.itemPerPage = 30
         pager.pageCurrent = 0

@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // The panes as people work them, against the simulated backend (no recorders: channels
 // made up here or started with no vendor type reach none): every command with clicks at
@@ -51,7 +52,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         GlobalModel.apiBaseUrl = sim.url
         PlayerSetting.saveVideoSplitCount(8)
         SettingsHelper.saveValue(LastView.settingsKeyView, "")

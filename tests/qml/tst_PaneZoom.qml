@@ -5,6 +5,7 @@ import FluentUI
 import "qrc:/qml/global"
 import "qrc:/qml/Player"
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // Digital zoom: the view's arithmetic, and a live pane steered by wheel, drag and double
 // click while "电子放大" is on. The pane holds a made-up camera and plays nothing: the zoom
@@ -22,7 +23,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     // Where a point of the picture lands on the pane under `view`.

@@ -2,6 +2,7 @@ import QtQuick
 import QtMultimedia
 import QtTest
 import Norvale 1.0
+import "data/Warnings.js" as Warnings
 
 // What the playback panes rely on without a recorder: the type from the module, its
 // video sink binding, and how it answers a vendor it does not know.
@@ -37,7 +38,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         internal.messages = []
         internal.states = []
         sinkSpy.clear()

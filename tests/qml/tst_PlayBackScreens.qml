@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // The replay window and page without recorders: which camera, day and minute each pane
 // is given, and what the user is told when a record does not come. The records made up
@@ -41,7 +42,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         GlobalModel.apiBaseUrl = sim.url
     }
 

@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // Replays from the emulated recorders (in this process, on their own loopback addresses):
 // the page's panes, the commands that reach a recorder, its noon gap and the window a live
@@ -46,7 +47,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         // Each test starts with the live page's panes free, not those of the test before.
         SettingsHelper.saveValue(LastView.settingsKeyView, "")
     }

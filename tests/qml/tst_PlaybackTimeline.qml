@@ -4,6 +4,7 @@ import FluentUI
 import "qrc:/qml/global"
 import "qrc:/qml/Player" as Player
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -15,7 +16,7 @@ TestCase {
     when: windowShown
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         timeline.sliderMax = 1440
         timeline.setValue(0)
         movedSpy.clear()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 // Every screen's way from a backend record to a pane's start call, with its fallbacks.
 TestCase {
@@ -24,7 +25,7 @@ TestCase {
     name: "PlayerArguments"
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function test_live_data() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -19,7 +20,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function test_acceptedPaneCount_data() {

@@ -3,6 +3,7 @@ import QtTest
 import FluentUI
 import "qrc:/qml/global"
 import "qrc:/qml/Player" as Player
+import "data/Warnings.js" as Warnings
 
 // The replay pane's day, timeline and clock, with the moment and the seconds given by the
 // test. Its cameras have no vendor, so the player reaches no recorder; what the player
@@ -25,7 +26,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         pane.stop()
         pane.now = testCase.afternoon
         pane.initDateTime()

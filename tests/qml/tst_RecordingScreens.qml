@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/Toasts.js" as Toasts
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // What a user sees of recordings kept: a live pane that records (its button and the time
 // it runs) and the download dialog of a replay pane with its progress, in both themes, at
@@ -43,7 +44,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         SettingsHelper.saveValue(LastView.settingsKeyView, "")
     }
 

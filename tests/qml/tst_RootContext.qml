@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -14,7 +15,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         languageSpy.clear()
     }
 

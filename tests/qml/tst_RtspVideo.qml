@@ -6,6 +6,7 @@ import "qrc:/qml/global"
 import "data"
 import "data/RowActions.js" as RowActions
 import "data/Frames.js" as Frames
+import "data/Warnings.js" as Warnings
 
 // Cameras of any make through their RTSP addresses: the demo's RTSP cameras (GStreamer's
 // RTSP server, in this process, on their loopback addresses) in the live page's panes and
@@ -53,7 +54,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         PlayerSetting.saveVideoSplitCount(16)
         SettingsHelper.saveValue(LastView.settingsKeyView, "")
     }

@@ -4,6 +4,7 @@ import FluentUI
 import NorvaleTest 1.0
 import "qrc:/qml/global"
 import "data/Toasts.js" as Toasts
+import "data/Warnings.js" as Warnings
 
 // The broadcast window with the real recorder on the test set-up's sound server: its
 // microphone "sinesrc" plays a steady tone.
@@ -29,7 +30,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         GlobalModel.voiceServiceIP = "127.0.0.1"
         GlobalModel.voiceServicePort = voice.port
         testCase.window = FluRouter.navigate("/SendSound", { title: "喊话 - 浏阳市庆泰花炮厂:庆泰厂区音箱",

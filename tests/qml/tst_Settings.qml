@@ -4,6 +4,7 @@ import FluentUI
 import Norvale 1.0
 import NorvaleTest 1.0
 import "qrc:/qml/global"
+import "data/Warnings.js" as Warnings
 
 // The settings page inside the real main window (which answers its update check), with the
 // write-back that the root document runs, so saved choices can be read as the next start
@@ -45,7 +46,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         finishSpy.clear()
         ItemsFooter.startPageByItem(testCase.settingsItem())
         testCase.tryVerify(() => testCase.page() !== null)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import FluentUI
+import "data/Warnings.js" as Warnings
 
 // Everything on the splash lies inside its window. Renders it to splash.png beside the test.
 TestCase {
@@ -25,7 +26,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function test_nothingCutOff() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import FluentUI
 import "qrc:/qml/Controls" as Controls
+import "data/Warnings.js" as Warnings
 
 TestCase {
     id: testCase
@@ -39,7 +40,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
         table.sort()
         table.filter()
         table.dataSource = testCase.rows()

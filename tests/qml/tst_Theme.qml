@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import FluentUI
+import "data/Warnings.js" as Warnings
 
 // The theme page in a page window, as "打开窗口" would show it. Renders it in both themes
 // to theme-*.png beside the test.
@@ -35,7 +36,7 @@ TestCase {
     }
 
     function init() {
-        testCase.failOnWarning(/.*/)
+        testCase.failOnWarning(Warnings.failing)
     }
 
     function page() {
